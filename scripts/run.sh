@@ -23,7 +23,10 @@ if [ -n "${DISPLAY:-}" ]; then
     cp "$program" "$run/"
     cp "$root"/data/*.dat "$run/data/"
     cd "$run"
-    exec "$build/win32/wine-run" Tessel21.exe
+    # A prefix of its own: the tests' prefix leaves window management to
+    # Wine, which suits a virtual display but not a desktop.
+    export WINEPREFIX="$run/wineprefix" WINEDLLOVERRIDES="mscoree,mshtml="
+    exec wine Tessel21.exe
 fi
 
 output="$build/session"
