@@ -29,6 +29,9 @@ Str RunwayLine(const SubsetWriter& out, const Rwy* rwy) {
 extern "C" void saveApt(Object* mainWindow) {
     Obj progress(RuntimeCreateWindow(procWinDescription, nullptr, 0));
     Store(glob()->progressWindow, progress);
+    // A new window shows at the event loop's next turn, which comes only
+    // after the three writers; shown now, the count is seen as it runs.
+    RuntimeShowWindow(progress);
 
     RuntimeArray* airports = glob()->airports;
     SubsetWriter out(mainWindow, airports, TS(" airports"), 1);
