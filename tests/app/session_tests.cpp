@@ -74,14 +74,14 @@ TEST_P(Session, WritesTheExpectedSubsets) {
     Case c = Load(GetParam(), out.path());
     SessionResult result = RunSession(c.plan);
     ASSERT_TRUE(result.started);
-    ASSERT_TRUE(result.reachedMainWindow);
+    ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
     EXPECT_EQ(result.messages, c.messages);
     ASSERT_EQ(result.saves.size(), 3u);
     EXPECT_EQ(result.saves[0].defaultName, "new_apt.dat");
     EXPECT_EQ(result.saves[1].defaultName, "new_nav.dat");
     EXPECT_EQ(result.saves[2].defaultName, "new_fix.dat");
-    EXPECT_TRUE(result.ended) << "the farewell window ends the program";
-    EXPECT_GE(result.farewellMs, 2000u) << "by its timer of 2500 ms";
+    EXPECT_TRUE(result.ended) << "the farewell window ends the program; stopped at " << result.stage;
+    EXPECT_GE(result.farewellMs, 2000u) << "the window goes by its timer of 2500 ms";
     ExpectSubsets(c, out.path());
 }
 
@@ -94,7 +94,7 @@ TEST(SessionStart, TheStartWindowShowsWhatWasRead) {
     Case c = Load("edges", out.path());
     c.plan.clickFarewell = true;
     SessionResult result = RunSession(c.plan);
-    ASSERT_TRUE(result.reachedMainWindow);
+    ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
     // 31 lines after the version line in apt.dat, 11 in nav.dat, 7 in fix.dat
     EXPECT_EQ(result.startTexts["nAP"], "7");
     EXPECT_EQ(result.startTexts["nVOR"], "2");
@@ -105,8 +105,13 @@ TEST(SessionStart, TheStartWindowShowsWhatWasRead) {
     EXPECT_EQ(result.startTexts["nLines"], "Processed: 49");
     EXPECT_EQ(result.startTexts["taskText"], "All Done.");
     EXPECT_EQ(result.startTexts["StaticText1"], "Initialisation completed successfully!");
+    // while each save dialog is open the progress window shows its first count
+    ASSERT_EQ(result.saves.size(), 3u);
+    EXPECT_EQ(result.saves[0].progress, "Processing N\xB0 1 of 7 airports");
+    EXPECT_EQ(result.saves[1].progress, "Processing N\xB0 1 of 9 navaids");
+    EXPECT_EQ(result.saves[2].progress, "Processing N\xB0 1 of 5 fix points");
     EXPECT_TRUE(result.ended);
-    EXPECT_LT(result.farewellMs, 2000u) << "a click ends the program at once";
+    EXPECT_LT(result.farewellMs, 1000u) << "a click ends the program at once";
 }
 
 TEST(SessionStart, WithoutNavDatOrAptDatTheProgramEndsAfterItsMessages) {
@@ -126,7 +131,7 @@ TEST(SessionSave, AnExistingFileIsRefusedAndLeftAsItWas) {
     Case c = Load("edges", out.path());
     WriteWholeFile(out / "new_nav.dat", "mine\r\n");
     SessionResult result = RunSession(c.plan);
-    ASSERT_TRUE(result.reachedMainWindow);
+    ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
     EXPECT_NE(std::find(result.messages.begin(), result.messages.end(), "Could not create the output file. Sorry."),
               result.messages.end());
     EXPECT_EQ(Read(out / "new_nav.dat"), "mine\r\n");
@@ -141,7 +146,7 @@ TEST(SessionSave, AFileThatCannotBeCreatedIsRefusedAndTheOtherWritersRun) {
     c.plan.saves[0] = out / "blocker\\new_apt.dat";
     c.plan.saves[1] = "";   // a cancelled dialog
     SessionResult result = RunSession(c.plan);
-    ASSERT_TRUE(result.reachedMainWindow);
+    ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
     EXPECT_EQ(std::count(result.messages.begin(), result.messages.end(), "Could not create the output file. Sorry."), 2);
     EXPECT_TRUE(result.ended) << "no exception ended the program";
     EXPECT_EQ(Read(out / "blocker"), "a file where a folder should be\r\n");
@@ -151,10 +156,14 @@ TEST(SessionSave, AFileThatCannotBeCreatedIsRefusedAndTheOtherWritersRun) {
 // Under a locale with a decimal comma the subsets are the same bytes (run
 // with the German locale; see CMakeLists.txt).
 TEST(CommaLocaleSession, WritesTheSameSubsets) {
+    // the program inherits this process's locale
+    char separator[8] = "";
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator);
+    ASSERT_STREQ(separator, ",") << "the test runs under a decimal-comma locale";
     TemporaryFolder out;
     Case c = Load("edges", out.path());
     SessionResult result = RunSession(c.plan);
-    ASSERT_TRUE(result.reachedMainWindow);
+    ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
     ExpectSubsets(c, out.path());
 }
 

@@ -69,10 +69,11 @@ std::vector<HWND> WindowsOf(DWORD processId) {
 }
 
 HWND WaitForWindow(DWORD processId, const std::string& title, DWORD timeoutMs) {
-    for (DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(50))
+    for (DWORD start = GetTickCount();; Sleep(50)) {
         for (HWND window : WindowsOf(processId))
             if (TextOf(window) == title) return window;
-    return nullptr;
+        if (GetTickCount() - start >= timeoutMs) return nullptr;
+    }
 }
 
 bool WaitUntilGone(HWND window, DWORD timeoutMs) {

@@ -36,6 +36,11 @@ void DialogAnswerer::PlanSaves(const std::vector<std::string>& paths) {
     saves_.assign(paths.begin(), paths.end());
 }
 
+void DialogAnswerer::BeforeFirstSave(std::function<void(HWND dialog)> look) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    beforeFirstSave_ = std::move(look);
+}
+
 std::vector<std::string> DialogAnswerer::Messages() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return messages_;
@@ -90,6 +95,14 @@ void DialogAnswerer::AnswerSaveDialog(HWND dialog, HWND nameField) {
     SendMessageTimeoutA(nameField, WM_GETTEXT, sizeof name, reinterpret_cast<LPARAM>(name),
                         SMTO_ABORTIFHUNG, 5000, nullptr);
     seen.defaultName = name;
+    std::function<void(HWND)> look;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        look.swap(beforeFirstSave_);
+    }
+    if (look) look(dialog);
+    if (HWND progress = desktop::WaitForWindow(processId_, "wait a moment...", 0))
+        if (HWND stats = desktop::ChildAt(progress, 13, 58)) seen.progress = desktop::TextOf(stats);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!saves_.empty()) {

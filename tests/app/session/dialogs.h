@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 struct SeenSaveDialog {
     std::string defaultName;   // the file name the dialog offered
     std::string answer;        // the path typed, or "" when cancelled
+    std::string progress;      // the progress window's count line meanwhile
 };
 
 class DialogAnswerer {
@@ -25,6 +27,9 @@ public:
     // The answers of the next save dialogs, in order: a full path, or ""
     // to cancel.
     void PlanSaves(const std::vector<std::string>& paths);
+    // Runs once, on the answering thread, when the first save dialog is
+    // open and before it is answered.
+    void BeforeFirstSave(std::function<void(HWND dialog)> look);
 
     std::vector<std::string> Messages() const;
     std::vector<SeenSaveDialog> Saves() const;
@@ -43,5 +48,6 @@ private:
     std::deque<std::string> saves_;
     std::vector<std::string> messages_;
     std::vector<SeenSaveDialog> seenSaves_;
+    std::function<void(HWND)> beforeFirstSave_;
     std::thread thread_;
 };

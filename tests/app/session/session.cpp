@@ -40,16 +40,25 @@ void Picture(const SessionPlan& plan, HWND window, const char* name) {
     SaveWindowPicture(window, plan.pictureFolder + "\\" + name + ".bmp");
 }
 
+bool HasOpenDialog(DWORD processId) {
+    for (HWND window : desktop::WindowsOf(processId))
+        if (desktop::ClassOf(window) == "#32770") return true;
+    return false;
+}
+
 // "Proceed" comes with the navaid reader; the fix reader ends with its own
-// closing text, or with its not-found message.
-void WaitForReadingsEnd(HWND start, const DialogAnswerer& dialogs) {
+// closing text, or with its not-found message. A click is refused while a
+// message box is open, so that must be gone as well; after the failure
+// message the program ends instead.
+void WaitForReadingsEnd(HANDLE process, DWORD processId, HWND start, const DialogAnswerer& dialogs) {
     const std::string noFixes = "fix.dat not found! Proceeding without the fix point data.";
-    for (DWORD begin = GetTickCount(); GetTickCount() - begin < 120000; Sleep(50)) {
+    for (DWORD begin = GetTickCount(); GetTickCount() - begin < 120000;) {
         HWND title = desktop::ChildAt(start, 13, 14);
         std::vector<std::string> seen = dialogs.Messages();
-        if ((title && desktop::TextOf(title) == "Initialisation completed successfully!") ||
-            std::find(seen.begin(), seen.end(), noFixes) != seen.end())
-            break;
+        bool ended = (title && desktop::TextOf(title) == "Initialisation completed successfully!") ||
+                     std::find(seen.begin(), seen.end(), noFixes) != seen.end();
+        if (ended && !HasOpenDialog(processId)) break;
+        if (WaitForSingleObject(process, 50) != WAIT_TIMEOUT) return;
     }
     Sleep(500);   // the reader's last redraw
 }
@@ -62,28 +71,46 @@ bool WaitForDefault(HWND button, DWORD timeoutMs) {
     return false;
 }
 
+// Clicks the control (or window) until the window titled next appears, as a
+// person clicks again when nothing happens; null when it does not appear
+// within a minute or the program ends.
+HWND ClickFor(HWND target, HANDLE process, DWORD processId, const std::string& next) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 60000;) {
+        if (IsWindow(target)) desktop::Click(target);
+        for (DWORD click = GetTickCount(); GetTickCount() - click < 5000;) {
+            if (HWND window = desktop::WaitForWindow(processId, next, 0)) return window;
+            if (WaitForSingleObject(process, 50) != WAIT_TIMEOUT) return nullptr;
+        }
+    }
+    return nullptr;
+}
+
 void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswerer& dialogs,
            SessionResult& result) {
+    result.stage = "the splash";
     HWND splash = desktop::WaitForWindow(processId, "Airport Tessel 2.1");
     if (!splash) return;
     Picture(plan, splash, "1-splash");
-    desktop::Click(splash);
 
-    HWND start = desktop::WaitForWindow(processId, "Airport Tessel");
+    result.stage = "the start window";
+    HWND start = ClickFor(splash, process, processId, "Airport Tessel");
     if (!start) return;
     // the reading ends either with "Proceed" or with the end of the program
     HWND proceed = nullptr;
-    while (!proceed && WaitForSingleObject(process, 50) == WAIT_TIMEOUT)
+    for (DWORD begin = GetTickCount(); !proceed && GetTickCount() - begin < 120000 &&
+                                       WaitForSingleObject(process, 50) == WAIT_TIMEOUT;)
         proceed = desktop::ChildWithText(start, "Proceed");
     if (!proceed) return;
-    WaitForReadingsEnd(start, dialogs);
+    result.stage = "the end of the reading";
+    WaitForReadingsEnd(process, processId, start, dialogs);
     Picture(plan, start, "2-start");
     for (const Place& place : kStartTexts)
         if (HWND text = desktop::ChildAt(start, place.left, place.top))
             result.startTexts[place.name] = desktop::TextOf(text);
-    desktop::Click(proceed);
 
-    HWND main = desktop::WaitForWindow(processId, "Tessel Main");
+    // after the failure message the program ends instead
+    result.stage = "the main window";
+    HWND main = ClickFor(proceed, process, processId, "Tessel Main");
     // its controls show at the next turn of the program's event loop
     if (!main || !desktop::WaitForChildWithText(main, "Save subset", 30000)) return;
     Sleep(500);
@@ -95,10 +122,21 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
     if (plan.xpready) desktop::Click(desktop::ChildWithText(main, "Make it XP ready"));
     Picture(plan, main, "3-main");
 
+    result.stage = "the end of the save";
     dialogs.PlanSaves(plan.saves);
+    // The progress window lies under the first save dialog: that is moved
+    // aside for the picture.
+    dialogs.BeforeFirstSave([&plan, processId](HWND dialog) {
+        HWND progress = desktop::WaitForWindow(processId, "wait a moment...", 0);
+        if (plan.pictureFolder.empty() || !progress) return;
+        RECT r;
+        GetWindowRect(dialog, &r);
+        SetWindowPos(dialog, nullptr, GetSystemMetrics(SM_CXSCREEN), 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        Picture(plan, progress, "4-progress");
+        SetWindowPos(dialog, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    });
     HWND done = desktop::ChildWithText(main, "Done");
     desktop::Click(desktop::ChildWithText(main, "Save subset"));
-    Picture(plan, desktop::WaitForWindow(processId, "wait a moment...", 10000), "4-progress");
     if (!done || !WaitForDefault(done, 600000)) return;   // the save has ended: Return now means Done
 
     if (plan.pressReturnForDone) {
@@ -111,17 +149,19 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
     } else {
         desktop::Click(done);
     }
+    result.stage = "the farewell window";
     HWND farewell = desktop::WaitForWindow(processId, "Thanks & bye", 20000);
     if (!farewell) return;
-    // a click must end the program long before the window's own timer does,
-    // so nothing may come between finding the window and clicking it
+    result.stage = "the end";
+    // a click must close the window long before the window's own timer
+    // does, so nothing may come between finding the window and clicking it
     DWORD shown = GetTickCount();
     if (plan.clickFarewell) desktop::Click(farewell);
     else Picture(plan, farewell, "5-farewell");
-    if (WaitForSingleObject(process, 20000) == WAIT_OBJECT_0) {
-        result.ended = true;
-        result.farewellMs = GetTickCount() - shown;
-    }
+    // The window goes when the program quits; the process may take a while
+    // longer to end.
+    if (desktop::WaitUntilGone(farewell, 20000)) result.farewellMs = GetTickCount() - shown;
+    result.ended = WaitForSingleObject(process, 20000) == WAIT_OBJECT_0;
 }
 
 } // namespace

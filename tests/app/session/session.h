@@ -21,9 +21,10 @@ struct SessionPlan {
 
 struct SessionResult {
     bool started = false;
+    std::string stage;                   // what the driver waited for last
     bool reachedMainWindow = false;
     bool ended = false;                  // the program ended by itself
-    DWORD farewellMs = 0;                // from the farewell window to the end
+    DWORD farewellMs = 0;                // from finding the farewell window to its going away
     std::map<std::string, std::string> startTexts;   // the start window's texts by control name
     std::vector<std::string> messages;
     std::vector<SeenSaveDialog> saves;
