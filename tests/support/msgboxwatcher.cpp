@@ -1,52 +1,22 @@
 #include "msgboxwatcher.h"
+#include "windowlookup.h"
 #include <algorithm>
 
 namespace {
 
 constexpr int kMessageTextId = 0xFFFF;   // the static that holds a box's message
 
-std::string WindowText(HWND window) {
-    char text[4096] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-std::string ClassOf(HWND window) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-struct Search {
-    DWORD processId;
-    const std::vector<HWND>* answered;
-    HWND found;
-};
-
-BOOL CALLBACK FindBox(HWND window, LPARAM parameter) {
-    Search* search = reinterpret_cast<Search*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window) || ClassOf(window) != "#32770")
-        return TRUE;
-    if (std::find(search->answered->begin(), search->answered->end(), window) !=
-        search->answered->end())
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
 BOOL CALLBACK ReadChild(HWND child, LPARAM parameter) {
     SeenMessageBox* box = reinterpret_cast<SeenMessageBox*>(parameter);
-    std::string kind = ClassOf(child);
+    std::string kind = WindowClassOf(child);
     LONG style = GetWindowLongA(child, GWL_STYLE);
     if (kind == "Button") {
-        box->buttons.push_back(WindowText(child));
+        box->buttons.push_back(WindowTextOf(child));
         if ((style & 0x0F) == BS_DEFPUSHBUTTON) box->defaultButton = box->buttons.back();
     } else if (kind == "Static") {
         if ((style & SS_TYPEMASK) == SS_ICON) box->hasIcon = true;
         else if (GetDlgCtrlID(child) == kMessageTextId || box->text.empty())
-            box->text = WindowText(child);
+            box->text = WindowTextOf(child);
     }
     return TRUE;
 }
@@ -90,14 +60,19 @@ bool MessageBoxWatcher::DismissOne() {
     answered_.erase(std::remove_if(answered_.begin(), answered_.end(),
                                    [](HWND window) { return !IsWindow(window); }),
                     answered_.end());
-    Search search{processId_, &answered_, nullptr};
-    EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) return false;
+    HWND found = nullptr;
+    for (HWND window : TopLevelWindowsOf(processId_))
+        if (WindowClassOf(window) == "#32770" &&
+            std::find(answered_.begin(), answered_.end(), window) == answered_.end()) {
+            found = window;
+            break;
+        }
+    if (!found) return false;
     Sleep(50);   // let the box finish laying out its controls
 
     SeenMessageBox box;
-    box.caption = WindowText(search.found);
-    EnumChildWindows(search.found, ReadChild, reinterpret_cast<LPARAM>(&box));
+    box.caption = WindowTextOf(found);
+    EnumChildWindows(found, ReadChild, reinterpret_cast<LPARAM>(&box));
     int answer = IDOK;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -107,8 +82,8 @@ bool MessageBoxWatcher::DismissOne() {
             answers_.pop_front();
         }
     }
-    answered_.push_back(search.found);
-    PostMessageA(search.found, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(search.found, answer)));
+    answered_.push_back(found);
+    PostMessageA(found, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(found, answer)));
     return true;
 }

@@ -1,26 +1,12 @@
 #include "desktop.h"
+#include "windowlookup.h"
 
 namespace desktop {
 namespace {
 
-struct Collect {
-    DWORD processId;
-    std::vector<HWND>* windows;
-};
-
 BOOL CALLBACK AddChild(HWND window, LPARAM parameter) {
     auto* windows = reinterpret_cast<std::vector<HWND>*>(parameter);
     if (IsWindowVisible(window)) windows->push_back(window);
-    return TRUE;
-}
-
-BOOL CALLBACK AddTopLevel(HWND window, LPARAM parameter) {
-    auto* collect = reinterpret_cast<Collect*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != collect->processId || !IsWindowVisible(window)) return TRUE;
-    collect->windows->push_back(window);
-    EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(collect->windows));
     return TRUE;
 }
 
@@ -49,22 +35,15 @@ void SendKey(WORD key, bool up) {
 
 } // namespace
 
-std::string TextOf(HWND window) {
-    char text[4096] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-std::string ClassOf(HWND window) {
-    char name[128] = "";
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
+std::string TextOf(HWND window) { return WindowTextOf(window); }
+std::string ClassOf(HWND window) { return WindowClassOf(window); }
 
 std::vector<HWND> WindowsOf(DWORD processId) {
     std::vector<HWND> windows;
-    Collect collect{processId, &windows};
-    EnumWindows(AddTopLevel, reinterpret_cast<LPARAM>(&collect));
+    for (HWND window : TopLevelWindowsOf(processId)) {
+        windows.push_back(window);
+        EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(&windows));
+    }
     return windows;
 }
 
