@@ -126,6 +126,17 @@ TEST(SessionStart, WithoutNavDatOrAptDatTheProgramEndsAfterItsMessages) {
     }
 }
 
+TEST(SessionStart, ControlQAtTheMainWindowEndsTheProgramWithoutSaving) {
+    TemporaryFolder out;
+    Case c = Load("edges", out.path());
+    c.plan.quitAtMainWindow = true;
+    SessionResult result = RunSession(c.plan);
+    ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
+    EXPECT_TRUE(result.ended);
+    EXPECT_TRUE(result.saves.empty());
+    EXPECT_FALSE(Exists(out / "new_apt.dat"));
+}
+
 TEST(SessionSave, AnExistingFileIsRefusedAndLeftAsItWas) {
     TemporaryFolder out;
     Case c = Load("edges", out.path());

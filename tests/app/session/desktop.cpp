@@ -1,5 +1,6 @@
 #include "desktop.h"
 #include "windowlookup.h"
+#include <iterator>
 
 namespace desktop {
 namespace {
@@ -114,6 +115,12 @@ void Type(const std::string& text) {
         SendKey(LOBYTE(key), true);
         if (shift) SendKey(VK_SHIFT, true);
     }
+    Sleep(100);
+}
+
+void PressKeys(std::initializer_list<WORD> keys) {
+    for (WORD key : keys) SendKey(key, false);
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) SendKey(*key, true);
     Sleep(100);
 }
 

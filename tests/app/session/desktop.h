@@ -3,6 +3,7 @@
 // and typing on the keyboard (real input through SendInput).
 #pragma once
 #include <windows.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ void Click(HWND window);
 void ClickAt(HWND window, int x, int y);
 // Types the text into the focused control, key by key.
 void Type(const std::string& text);
+// Presses the keys down in order and lets them go in reverse: a
+// combination such as Control+Q.
+void PressKeys(std::initializer_list<WORD> keys);
 // Types the text into that control, key by key, as the keyboard's messages
 // reach it (for a control whose window the X server does not let have the
 // keyboard focus).

@@ -121,6 +121,12 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
     TypeInto(main, 60, 237, plan.minlon);
     if (plan.xpready) desktop::Click(desktop::ChildWithText(main, "Make it XP ready"));
     Picture(plan, main, "3-main");
+    if (plan.quitAtMainWindow) {
+        result.stage = "the end";
+        desktop::PressKeys({VK_CONTROL, 'Q'});
+        result.ended = WaitForSingleObject(process, 20000) == WAIT_OBJECT_0;
+        return;
+    }
 
     result.stage = "the end of the save";
     dialogs.PlanSaves(plan.saves);
@@ -141,11 +147,7 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
 
     if (plan.pressReturnForDone) {
         desktop::Click(main);
-        INPUT keys[2] = {};
-        keys[0].type = keys[1].type = INPUT_KEYBOARD;
-        keys[0].ki.wVk = keys[1].ki.wVk = VK_RETURN;
-        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(2, keys, sizeof keys[0]);
+        desktop::PressKeys({VK_RETURN});
     } else {
         desktop::Click(done);
     }

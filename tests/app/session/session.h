@@ -14,6 +14,7 @@ struct SessionPlan {
     std::string maxlat, maxlon, minlat, minlon;
     bool xpready = false;
     std::vector<std::string> saves;      // the three save answers: path, or "" to cancel
+    bool quitAtMainWindow = false;       // Control+Q once the corners are typed
     bool pressReturnForDone = true;      // after a save Return presses "Done"
     bool clickFarewell = false;          // else the farewell timer ends the program
     std::string pictureFolder;           // when set: a .bmp of each window as it is met
