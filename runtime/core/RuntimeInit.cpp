@@ -22,14 +22,13 @@
 
 namespace {
 
-// The window classes, OLE, the fonts, the built-in classes, the stored
+// The window classes, the fonts, the built-in classes, the stored
 // plug-ins and the default fonts.
 void InitializeRuntimeServices() {
     static bool initialized;
     if (initialized) return;
     initialized = true;
     RegisterRuntimeWindowClasses();
-    OleInitialize(nullptr);
     InitRuntimeFonts();
     RegisterApplicationClass();
     RegisterExceptionClasses();
@@ -77,6 +76,9 @@ void StartApplication(ClassRecord* applicationClass) {
 } // namespace
 
 extern "C" void RuntimeInit(const uint32_t* classList) {
+    // Windows accept drops only on a thread that has initialised OLE.
+    // RuntimeRun ends it, so each run has its own initialisation.
+    OleInitialize(nullptr);
     InitializeRuntimeServices();
     SetStackLimit(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) - kStackAllowance);
     ResolveDeferredLinks();

@@ -40,9 +40,14 @@ const EventDeclaration* ControlEventDeclaration(ControlEvent event) {
     return events[static_cast<int>(event)];
 }
 
-void SendControlEvent(ObjectInstance* control, ControlEvent event) {
-    if (uint32_t code = FindEventHandler(control, ControlEventDeclaration(event)))
-        CallCompiled(code, control);
+void SendControlEvent(ObjectInstance* control, ControlEvent event, uint32_t a, uint32_t b) {
+    uint32_t code = FindEventHandler(control, ControlEventDeclaration(event));
+    if (!code) return;
+    switch (event) {
+    case ControlEvent::MouseMove: CallCompiled(code, control, a, b); break;
+    case ControlEvent::DropObject: CallCompiled(code, control, a); break;
+    default: CallCompiled(code, control); break;
+    }
 }
 
 void AddBuiltinHandler(ClassRecord* cls, const char* event, void (*routine)(ObjectInstance*)) {

@@ -63,8 +63,9 @@ bool IsRectControl(const ObjectInstance* object);
 enum class ControlEvent { CreatePane, Open, Close, DropObject, MouseMove, MouseEnter, MouseExit };
 const EventDeclaration* ControlEventDeclaration(ControlEvent event);
 
-// Delivers an event without arguments or result; nothing when unhandled.
-void SendControlEvent(ObjectInstance* control, ControlEvent event);
+// Delivers an event with its arguments (MouseMove: x, y; DropObject: the
+// drag item); nothing when unhandled.
+void SendControlEvent(ObjectInstance* control, ControlEvent event, uint32_t a = 0, uint32_t b = 0);
 
 // A built-in control class gives its pane-creating routine as a handler of
 // the event "CreatePane", called with the control:

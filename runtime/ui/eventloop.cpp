@@ -3,6 +3,7 @@
 // between messages.
 #include "eventloop.h"
 #include "applicationevents.h"
+#include "deferredevents.h"
 #include "keyboard.h"
 #include "windowinput.h"
 #include "windowlist.h"
@@ -67,6 +68,7 @@ void RunIdleWork() {
 } // namespace
 
 void RunLoopIteration() {
+    DeliverDeferredEvents();
     SyncWindowsWithObjects();
     ApplyQuitRule();
     if (gUI.quit) return;

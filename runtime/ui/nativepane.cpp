@@ -1,10 +1,27 @@
 // Native panes and their subclassing.
 #include "nativepane.h"
 #include "fonts.h"
+#include "uistate.h"
+#include "windowinput.h"
 #include "core/image.h"
 #include "core/string.h"
 
 namespace {
+
+// The pointer over a native control is news for the window's tracking: in
+// multiple-document mode the loop does not poll the cursor, and the
+// control's own messages are the only news of it. True when tracking ran.
+bool TracksPointer(HWND hwnd, UINT message, LPARAM lParam) {
+    if (message == WM_MOUSELEAVE) {
+        HandleMouseLeave(hwnd);
+        return true;
+    }
+    if (message != WM_MOUSEMOVE || !gUI.mdiMode || gUI.captureWindow) return false;
+    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    ClientToScreen(hwnd, &point);
+    TrackMouseAt(point);
+    return true;
+}
 
 // The system class's own procedure, kept with the window itself: it is still
 // needed after the pane has let go of the window (the last messages of its
@@ -68,5 +85,6 @@ LRESULT CALLBACK NativePane::Procedure(HWND hwnd, UINT message, WPARAM wParam, L
         }
         return CallWindowProcA(native, hwnd, message, wParam, lParam);
     }
+    if (TracksPointer(hwnd, message, lParam) && Pane::FromHandle(hwnd) != pane) return 0;
     return pane->HandleMessage(message, wParam, lParam);
 }

@@ -81,9 +81,19 @@ void Pane::SetFont(HFONT font) {
 bool Pane::MouseDown(int, int, bool) { return false; }
 void Pane::MouseDrag(int, int) {}
 void Pane::MouseUp(int, int) {}
-void Pane::MouseEnter() {}
-void Pane::MouseMove(int, int) {}
-void Pane::MouseExit() {}
+// The pointer crossing a pane is its control's: RectControl's events, with
+// the position relative to the control, as its presses are.
+void Pane::MouseEnter() {
+    if (IsRectControl(control_)) SendControlEvent(control_, ControlEvent::MouseEnter);
+}
+void Pane::MouseMove(int x, int y) {
+    if (IsRectControl(control_))
+        SendControlEvent(control_, ControlEvent::MouseMove, static_cast<uint32_t>(x - bounds_.left),
+                         static_cast<uint32_t>(y - bounds_.top));
+}
+void Pane::MouseExit() {
+    if (IsRectControl(control_)) SendControlEvent(control_, ControlEvent::MouseExit);
+}
 void Pane::Paint(HDC) {}
 void Pane::FocusChanged(bool) {}
 LRESULT Pane::Notify(UINT, WPARAM, LPARAM) { return 0; }

@@ -2,6 +2,7 @@
 #include "windowlist.h"
 #include "pane.h"
 #include "controlbase.h"
+#include "droptarget.h"
 #include "uistate.h"
 #include "core/string.h"
 #include "core/utility.h"
@@ -72,6 +73,7 @@ void DiscardAllWindows() {
             delete pane;
         }
         if (window->hwnd) {
+            StopAcceptingDrops(window->hwnd);
             BindHandle(window->hwnd, nullptr);
             DestroyWindow(window->hwnd);
         }

@@ -2,6 +2,7 @@
 #include "uistartup.h"
 #include "controlbase.h"
 #include "controlclasses.h"
+#include "dragitem.h"
 #include "graphics.h"
 #include "menuitems.h"
 #include "windowevents.h"
@@ -46,6 +47,7 @@ void RegisterUserInterfaceClasses() {
     RegisterMenuItemClasses();
     RegisterGraphicsClass();
     RegisterControlClasses();
+    RegisterDragItemClass();
 }
 
 void SetDefaultControlFonts() {}

@@ -3,11 +3,13 @@
 #include "menubar.h"
 #include "windowlist.h"
 #include "uistartup.h"
+#include "deferredevents.h"
 
 UserInterfaceState gUI;
 
 void ResetUserInterface() {
     DiscardAllWindows();
+    DiscardDeferredEvents();
     DiscardMenuBar();
     if (gUI.frame) DestroyWindow(gUI.frame);
     FreeClosedWindows();

@@ -26,6 +26,7 @@ struct UserInterfaceState {
     RuntimeWindow* trackedWindow;  // the window under the cursor
     Pane* trackedPane;             // the pane under the cursor
     POINT lastTrackedPoint;
+    HWND leaveWatch;               // the native window whose leaving the system reports
     RuntimeWindow* mainWindow;     // outside MDI mode: the first kind-0 window
     RuntimeWindow* frontWindow;    // the active runtime window
     bool rightClick;               // the click being handled is a right-button click

@@ -7,10 +7,10 @@
 #include "windowevents.h"
 #include "windowlist.h"
 #include "controlbase.h"
+#include "droptarget.h"
 #include "pane.h"
 #include "uistate.h"
 #include "core/stringmap.h"
-#include <ole2.h>
 
 namespace {
 
@@ -52,7 +52,7 @@ void ClosePanes(RuntimeWindow* window) {
 void DestroyNative(RuntimeWindow* window) {
     HWND hwnd = window->hwnd;
     if (!hwnd) return;
-    RevokeDragDrop(hwnd);
+    StopAcceptingDrops(hwnd);
     BindHandle(hwnd, nullptr);
     window->hwnd = nullptr;
     RemoveModal(hwnd);

@@ -8,6 +8,7 @@
 #include "windowlist.h"
 #include "windowops.h"
 #include "controlbase.h"
+#include "droptarget.h"
 #include "pane.h"
 #include "uistate.h"
 #include "core/casetable.h"
@@ -189,6 +190,7 @@ bool MakeRuntimeWindow(ObjectInstance* window) {
         return false;
     }
     ListRuntimeWindow(rw);
+    AcceptDrops(rw->hwnd);
     if (!w->visible) rw->wantsVisible = false;
     return true;
 }

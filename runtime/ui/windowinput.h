@@ -4,11 +4,17 @@
 #pragma once
 #include "window.h"
 
+class Pane;
+
 // windowmouse.cpp
 void HandleMouseDown(RuntimeWindow* window, int x, int y, bool rightButton);
 void HandleMouseUp(RuntimeWindow* window, int x, int y);
 // The cursor at a screen point: enter, move, exit and drag.
 void TrackMouseAt(POINT screen);
+// WM_MOUSELEAVE of a runtime window or of a pane: the pointer left hwnd.
+void HandleMouseLeave(HWND hwnd);
+// The front-most visible pane at the point; null when there is none.
+Pane* VisiblePaneAt(RuntimeWindow* window, int x, int y);
 // The click refusal of the modal stack: true when the click must be eaten.
 bool RefusesActivation(HWND hwnd);
 

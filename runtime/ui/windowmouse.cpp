@@ -27,21 +27,14 @@ Pane* PaneTakingPress(RuntimeWindow* window, int x, int y, bool rightButton) {
     return nullptr;
 }
 
-Pane* PaneUnder(RuntimeWindow* window, int x, int y) {
-    Pane* found = nullptr;
-    for (Pane* pane = window->firstPane; pane; pane = pane->nextInWindow)
-        if (pane->visible && pane->Contains(x, y)) found = pane;
-    return found;
-}
-
 void StartCapture(RuntimeWindow* window, Pane* pane) {
     gUI.captureWindow = window;
     gUI.capturePane = pane;
     SetCapture(window->hwnd);
 }
 
-RuntimeWindow* RuntimeWindowAt(POINT screen) {
-    for (HWND hwnd = WindowFromPoint(screen); hwnd; hwnd = GetParent(hwnd))
+RuntimeWindow* RuntimeWindowAt(HWND under) {
+    for (HWND hwnd = under; hwnd; hwnd = GetParent(hwnd))
         if (RuntimeWindow* window = RuntimeWindowFromHandle(hwnd)) return window;
     return nullptr;
 }
@@ -54,12 +47,23 @@ void ExitTracked() {
         pane->MouseExit();
     }
     gUI.trackedWindow = nullptr;
+    gUI.leaveWatch = nullptr;
     ObjectRef object(LockedObject(window->object));
     SendWindowEvent(object.get(), WindowEvent::MouseExit);
 }
 
+// Asks the system to report (WM_MOUSELEAVE) when the pointer leaves the
+// native window under it, the window itself or one of its panes: without a
+// message nothing would notice a pointer that left for another program.
+void WatchLeaving(HWND under) {
+    if (under == gUI.leaveWatch) return;
+    gUI.leaveWatch = under;
+    TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, under, 0};
+    TrackMouseEvent(&leave);
+}
+
 void TrackPanes(RuntimeWindow* window, int x, int y) {
-    Pane* pane = PaneUnder(window, x, y);
+    Pane* pane = VisiblePaneAt(window, x, y);
     if (pane != gUI.trackedPane) {
         if (Pane* old = gUI.trackedPane) {
             gUI.trackedPane = nullptr;
@@ -81,6 +85,13 @@ void Drag(POINT screen) {
 }
 
 } // namespace
+
+Pane* VisiblePaneAt(RuntimeWindow* window, int x, int y) {
+    Pane* found = nullptr;
+    for (Pane* pane = window->firstPane; pane; pane = pane->nextInWindow)
+        if (pane->visible && pane->Contains(x, y)) found = pane;
+    return found;
+}
 
 void HandleMouseDown(RuntimeWindow* window, int x, int y, bool rightButton) {
     bool wasRight = gUI.rightClick;
@@ -104,36 +115,58 @@ void HandleMouseUp(RuntimeWindow* receiver, int x, int y) {
     ReleaseCapture();
     POINT point{x, y};
     MapWindowPoints(receiver->hwnd, window->hwnd, &point, 1);
-    if (pane) return pane->MouseUp(point.x, point.y);
-    ObjectRef object(LockedObject(window->object));
-    SendWindowEvent(object.get(), WindowEvent::MouseUp, point.x, point.y);
+    if (pane) {
+        pane->MouseUp(point.x, point.y);
+    } else {
+        ObjectRef object(LockedObject(window->object));
+        SendWindowEvent(object.get(), WindowEvent::MouseUp, point.x, point.y);
+    }
+    // The pointer may have left the window or crossed panes while captured:
+    // tracking takes up from where it is now.
+    POINT cursor;
+    GetCursorPos(&cursor);
+    TrackMouseAt(cursor);
 }
 
 void TrackMouseAt(POINT screen) {
     bool moved = screen.x != gUI.lastTrackedPoint.x || screen.y != gUI.lastTrackedPoint.y;
     gUI.lastTrackedPoint = screen;
     // Every move while captured is a drag; the loop does not poll then.
-    if (gUI.captureWindow) return Drag(screen);
-    RuntimeWindow* window = RuntimeWindowAt(screen);
+    if (gUI.captureWindow) {
+        if (moved) Drag(screen);
+        return;
+    }
+    HWND under = WindowFromPoint(screen);
+    RuntimeWindow* window = RuntimeWindowAt(under);
     POINT point = screen;
     if (window) ScreenToClient(window->hwnd, &point);
     RECT content{};
     if (window) GetClientRect(window->hwnd, &content);
-    if (window && !PtInRect(&content, point)) window = nullptr;
+    if (window && (!PtInRect(&content, point) || !window->object || window->closing)) window = nullptr;
     if (window != gUI.trackedWindow) {
         ExitTracked();
-        if (!window || !window->object) return;
+        // MouseExit may have closed the window now under the pointer.
+        if (!window || !IsLiveRuntimeWindow(window) || !window->object) return;
         gUI.trackedWindow = window;
-        TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, window->hwnd, 0};
-        TrackMouseEvent(&leave);
+        WatchLeaving(under);
         ObjectRef object(LockedObject(window->object));
         SendWindowEvent(object.get(), WindowEvent::MouseEnter);
         moved = true;
     }
-    if (!window || !moved || !IsLiveRuntimeWindow(window)) return;
+    if (!window || !IsLiveRuntimeWindow(window)) return;
+    WatchLeaving(under);
+    if (!moved) return;
     TrackPanes(window, point.x, point.y);
+    if (!IsLiveRuntimeWindow(window) || !window->object) return;
     ObjectRef object(LockedObject(window->object));
     SendWindowEvent(object.get(), WindowEvent::MouseMove, point.x, point.y);
+}
+
+void HandleMouseLeave(HWND hwnd) {
+    if (gUI.leaveWatch == hwnd) gUI.leaveWatch = nullptr;
+    POINT cursor;
+    GetCursorPos(&cursor);
+    TrackMouseAt(cursor);
 }
 
 bool RefusesActivation(HWND hwnd) {

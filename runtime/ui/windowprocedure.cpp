@@ -105,13 +105,9 @@ bool Handle(RuntimeWindow* window, HWND hwnd, UINT message, WPARAM wParam, LPARA
         SetCursor(LoadCursorA(nullptr, IDC_ARROW));
         *result = TRUE;
         return true;
-    case WM_MOUSELEAVE: {
-        if (!window->created) return true;
-        POINT cursor;
-        GetCursorPos(&cursor);
-        TrackMouseAt(cursor);
+    case WM_MOUSELEAVE:
+        if (window->created) HandleMouseLeave(hwnd);
         return true;
-    }
     default: return false;
     }
 }
@@ -158,6 +154,7 @@ LRESULT CALLBACK DrawnPaneProcedure(HWND hwnd, UINT message, WPARAM wParam, LPAR
         MapWindowPoints(hwnd, parent, &point, 1);
         return SendMessageA(parent, message, wParam, MAKELPARAM(point.x, point.y));
     }
+    case WM_MOUSELEAVE: HandleMouseLeave(hwnd); return 0;
     case WM_SETFOCUS: case WM_KILLFOCUS:
         if (message == WM_SETFOCUS) gUI.focusPane = pane;
         pane->FocusChanged(message == WM_SETFOCUS);

@@ -7,6 +7,7 @@
 #include "core/properties.h"
 #include "core/string.h"
 #include <gtest/gtest.h>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -224,24 +225,29 @@ TEST(Painting, DocumentWindowPaintsBackdropThenPaint) {
     EXPECT_EQ(RGB(40, 120, 40), PixelAt(hwnd, 40, 20)) << "the backdrop's bottom-right quarter";
     EXPECT_EQ(RGB(0x33, 0x66, 0xCC), PixelAt(hwnd, 40, 50)) << "the Paint handler's rectangle";
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), PixelAt(hwnd, 200, 150));
-    // For the README: TESSEL_SCREENSHOT_MS keeps the Edit menu open that long.
+    // For the README's picture: with TESSEL_SCREENSHOT_MS set, a click on
+    // "Edit" in the menu bar drops its menu down and keeps it open that long.
     char hold[16];
     if (GetEnvironmentVariableA("TESSEL_SCREENSHOT_MS", hold, sizeof hold)) {
         HWND frame = gUI.frame;
-        std::thread opener([frame] {
+        std::atomic<bool> menuShown{false};
+        std::thread hand([&] {
             Sleep(500);
-            SetForegroundWindow(frame);
-            Sleep(300);
-            PressKeys({VK_MENU, 'E'});
-        });
-        std::thread closer([hold] {
+            RECT edit;
+            ASSERT_TRUE(GetMenuItemRect(frame, GetMenu(frame), 1, &edit));
+            POINT at{(edit.left + edit.right) / 2, (edit.top + edit.bottom) / 2};
+            SendMouseAt(at, MOUSEEVENTF_LEFTDOWN);
+            SendMouseAt(at, MOUSEEVENTF_LEFTUP);
             Sleep(atoi(hold));
+            HWND menu = FindWindowA("#32768", nullptr);
+            menuShown = menu && IsWindowVisible(menu);
             PressKeys({VK_ESCAPE});
             PressKeys({VK_ESCAPE});
+            SendMouseAt(ParkingPoint());
         });
         RunLoopFor(atoi(hold) + 1500);
-        opener.join();
-        closer.join();
+        hand.join();
+        EXPECT_TRUE(menuShown) << "the Edit menu was down";
     }
 }
 

@@ -107,6 +107,22 @@ POINT ContentOrigin(HWND hwnd) {
     return origin;
 }
 
+void SendMouseAt(POINT screen, DWORD buttons) {
+    // Absolute positions are in 1/65536 of the screen; rounding up lands
+    // on the pixel meant.
+    int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = (screen.x * 65536 + width - 1) / width;
+    input.mi.dy = (screen.y * 65536 + height - 1) / height;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    SendInput(1, &input, sizeof input);
+}
+
+POINT ParkingPoint() {
+    return POINT{GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2};
+}
+
 bool RunLoopWithDriver(const std::function<void()>& driver, int timeoutMs) {
     DWORD loopThread = GetCurrentThreadId();
     std::atomic<bool> finished{false}, forced{false};

@@ -29,6 +29,12 @@ void RunLoopFor(int ms, const std::function<bool()>& done = nullptr);
 // The client area's top-left corner on the screen.
 POINT ContentOrigin(HWND hwnd);
 
+// Real pointer input: moves the pointer to a screen point with SendInput,
+// with the button flags (MOUSEEVENTF_LEFTDOWN, ...) at that point.
+void SendMouseAt(POINT screen, DWORD buttons = 0);
+// A screen point far from every window of the tests.
+POINT ParkingPoint();
+
 // Runs RuntimeRun on this thread while driver() runs on another; the driver
 // gets the loop's thread id. False when the loop had to be ended by force
 // after timeoutMs.
