@@ -16,12 +16,14 @@ struct SessionPlan {
     std::vector<std::string> saves;      // the three save answers: path, or "" to cancel
     bool pressReturnForDone = true;      // after a save Return presses "Done"
     bool clickFarewell = false;          // else the farewell timer ends the program
-    std::string pictureFolder;           // when set: a .bmp of each window as it is met
+    std::string pictureFolder;           // when set: a .bmp of each window as it is met,
+                                         // and of the main window with the corners typed
 };
 
 struct SessionResult {
     bool started = false;
     bool reachedMainWindow = false;
+    int fieldsTakingClicks = 0;          // corner fields that a click gave the caret
     bool ended = false;                  // the program ended by itself
     DWORD farewellMs = 0;                // from the farewell window to the end
     std::map<std::string, std::string> startTexts;   // the start window's texts by control name
