@@ -1,8 +1,10 @@
 // Controls that lie on a canvas, in a window made from a description as the
 // application's main window is: the canvas's map lies beneath them, so the
 // fields, the button and the label show on the map on the screen when the
-// window first shows and every time the canvas redraws, and a click into a
-// field reaches the field.
+// window first shows and every time the canvas redraws, what compiled code
+// draws through the canvas's Graphics stays off the fields, a click into a
+// field reaches the field, and hiding or disabling the canvas takes the
+// controls on it along.
 #include <gtest/gtest.h>
 #include "controlhost.h"
 #include "pixels.h"
@@ -17,6 +19,7 @@ ObjectInstance* RuntimeControlFetch(ObjectInstance* window, StringObject* name);
 ObjectInstance* RuntimeProjectObject(int32_t);
 StringObject* editTextGetter(ObjectInstance*, uint32_t);
 void canvasBackdropSetter(ObjectInstance*, uint32_t, ObjectInstance*);
+ObjectInstance* canvasGraphicsGetter(ObjectInstance*, uint32_t);
 void formRefresh(ObjectInstance* window);
 void ControlVisibleSetter(ObjectInstance*, uint32_t, bool);
 void controlEnabledSetter(ObjectInstance*, uint32_t, bool);
@@ -91,22 +94,16 @@ void CaptureWindow(const ControlHost& host, Surface& into) {
     ReleaseDC(host.hwnd(), window);
 }
 
-// Pixels of the canvas's own drawing inside a place.
-int CanvasPixelsIn(const Surface& screen, const Place& at) {
-    int count = 0;
-    for (int y = at.top; y < at.top + at.height; y++)
-        for (int x = at.left; x < at.left + at.width; x++) {
-            COLORREF c = screen.At(x, y);
-            count += c == kMapColor || c == kPaintedColor;
-        }
-    return count;
-}
-
 int PixelsOfColorIn(const Surface& screen, const Place& at, COLORREF color) {
     int count = 0;
     for (int y = at.top; y < at.top + at.height; y++)
         for (int x = at.left; x < at.left + at.width; x++) count += screen.At(x, y) == color;
     return count;
+}
+
+// Pixels of the canvas's own drawing inside a place.
+int CanvasPixelsIn(const Surface& screen, const Place& at) {
+    return PixelsOfColorIn(screen, at, kMapColor) + PixelsOfColorIn(screen, at, kPaintedColor);
 }
 
 // What a person must see: each field white inside its sunken border, the
@@ -172,6 +169,17 @@ TEST(EnclosedControls, ShowOnTheCanvasAndTakeTheirClicks) {
         EXPECT_STREQ(StringText(typed), "51.5") << "the click reached the field";
         RuntimeUnlockString(typed);
         ExpectControlsOnTheCanvas(host, c.color, "after typing into a field");
+
+        ObjectRef graphics(canvasGraphicsGetter(canvas, 0));
+        ASSERT_NE(graphics.get(), nullptr);
+        graphicsForeColorSetter(graphics.get(), 0, 0xFF0000);
+        RuntimeGraphicsFillRect(graphics.get(), 0, 0, kMap.width, kMap.height);
+        GdiFlush();
+        Surface screen(kWidth, kHeight);
+        CaptureWindow(host, screen);
+        EXPECT_EQ(screen.At(kMap.left + 4, kMap.top + 4), RGB(255, 0, 0)) << "the Graphics draws on the canvas";
+        for (const Place& field : {kNorth, kSouth, kGo})
+            EXPECT_EQ(PixelsOfColorIn(screen, field, RGB(255, 0, 0)), 0) << field.name;
     }
 }
 
