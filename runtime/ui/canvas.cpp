@@ -176,8 +176,8 @@ void EncloseInCanvas(ObjectInstance* canvas, ObjectInstance* control) {
     CanvasPane* canvasPane = IsCanvas(canvas) ? PaneOf(canvas) : nullptr;
     if (!pane || !canvasPane || pane == canvasPane || pane->parent()) return;
     canvasPane->AddChild(pane);
-    // A child window made later lies behind the earlier ones, whatever order
-    // the panes were made in: put the canvas behind the control.
+    // Each new child window goes behind those made before it, so the canvas,
+    // made before the controls on it, would lie in front of them.
     if (pane->hwnd() && canvasPane->hwnd() && LiesBehind(pane->hwnd(), canvasPane->hwnd()))
         SetWindowPos(canvasPane->hwnd(), pane->hwnd(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
