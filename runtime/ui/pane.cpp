@@ -8,12 +8,30 @@ namespace {
 
 const char kInstanceProperty[] = "OBInstance";
 
+// Hiding or disabling a pane hides or disables the panes inside it; showing
+// or enabling it again does not show or enable a control that the program
+// has hidden or disabled itself.
+bool FollowsParent(const Pane* child, int code) {
+    ObjectInstance* control = child->control();
+    if (!IsRectControl(control)) return true;
+    if (code == Pane::kShow) return AsRectControl(control)->visible;
+    if (code == Pane::kEnable) return AsRectControl(control)->enabled;
+    return true;
+}
+
 } // namespace
 
 Pane::Pane(ObjectInstance* control, RuntimeWindow* window, const Bounds& bounds)
     : control_(control), window_(window), bounds_(bounds) {}
 
-Pane::~Pane() {}
+Pane::~Pane() {
+    if (parent_) {
+        Pane** link = &parent_->firstChild_;
+        while (*link && *link != this) link = &(*link)->nextSibling_;
+        if (*link) *link = nextSibling_;
+    }
+    for (Pane* child = firstChild_; child; child = child->nextSibling_) child->parent_ = nullptr;
+}
 
 void Pane::AttachWindow(HWND hwnd) {
     hwnd_ = hwnd;
@@ -30,7 +48,8 @@ void Pane::MoveTo(const Bounds& bounds) {
 }
 
 void Pane::ChangeState(int code) {
-    for (Pane* child = firstChild_; child; child = child->nextSibling_) child->ChangeState(code);
+    for (Pane* child = firstChild_; child; child = child->nextSibling_)
+        if (FollowsParent(child, code)) child->ChangeState(code);
     ApplyState(code);
 }
 

@@ -81,9 +81,15 @@ public:
     const Bounds& bounds() const { return bounds_; }
     bool Contains(int x, int y) const;
 
-    // Child panes (a pane inside a canvas): state changes go to them first.
+    // Child panes (the panes of the controls that lie on a canvas, a
+    // progress bar's moving block): state
+    // changes go to them first, except that showing or enabling the parent
+    // leaves a child hidden or disabled whose control is. A pane leaves its
+    // parent's children when it is deleted.
     void AddChild(Pane* child);
     Pane* parent() const { return parent_; }
+    Pane* firstChild() const { return firstChild_; }
+    Pane* nextSibling() const { return nextSibling_; }
 
     // The window's pane list (window.h: AddPane, RemovePane).
     Pane* nextInWindow = nullptr;

@@ -7,6 +7,7 @@
 #include "windowevents.h"
 #include "windowlist.h"
 #include "windowops.h"
+#include "canvas.h"
 #include "controlbase.h"
 #include "droptarget.h"
 #include "pane.h"
@@ -87,7 +88,53 @@ StringObject* DictionaryKey(const ControlFields* control) {
     return RuntimeAddString(control->name, tail.get());
 }
 
-void ReadControl(MemoryStream& in, ObjectInstance* window) {
+// The window's controls in description order, each held, with the canvas it
+// lies on: the first canvas before it whose bounds contain its bounds.
+class DescribedControls {
+public:
+    DescribedControls() = default;
+    DescribedControls(const DescribedControls&) = delete;
+    DescribedControls& operator=(const DescribedControls&) = delete;
+    ~DescribedControls() {
+        for (int32_t i = 0; i < count_; i++) UnlockObject(entries_[i].control);
+        if (entries_) RuntimeFree(entries_, sizeof(Entry) * capacity_);
+    }
+
+    void Add(ObjectInstance* control) {
+        if (count_ == capacity_) Grow();
+        Entry entry{control, nullptr};
+        for (int32_t i = 0; i < count_ && !entry.canvas; i++)
+            if (CanvasEncloses(entries_[i].control, control)) entry.canvas = entries_[i].control;
+        LockObject(control);
+        entries_[count_++] = entry;
+    }
+
+    // Once the panes exist: the controls on a canvas show in front of it.
+    void EncloseInCanvases() const {
+        for (int32_t i = 0; i < count_; i++)
+            if (entries_[i].canvas) EncloseInCanvas(entries_[i].canvas, entries_[i].control);
+    }
+
+private:
+    struct Entry {
+        ObjectInstance* control;
+        ObjectInstance* canvas;    // not held: the entry before it holds it
+    };
+
+    void Grow() {
+        int32_t capacity = capacity_ ? 2 * capacity_ : 16;
+        Entry* entries = static_cast<Entry*>(RuntimeAlloc(sizeof(Entry) * capacity));
+        if (count_) memcpy(entries, entries_, sizeof(Entry) * count_);
+        if (entries_) RuntimeFree(entries_, sizeof(Entry) * capacity_);
+        entries_ = entries;
+        capacity_ = capacity;
+    }
+
+    Entry* entries_ = nullptr;
+    int32_t capacity_ = 0, count_ = 0;
+};
+
+ObjectInstance* ReadControl(MemoryStream& in, ObjectInstance* window) {
     WindowFields* w = AsWindow(window);
     int32_t classIndex = ReadCompactInteger(in);
     int32_t pairCount = ReadCompactInteger(in);
@@ -121,6 +168,7 @@ void ReadControl(MemoryStream& in, ObjectInstance* window) {
         UnlockObject(reinterpret_cast<ObjectInstance*>(previous));
     LockObject(control.get());
     StringMapInsert(w->controls, key.get(), reinterpret_cast<uint32_t>(control.get()));
+    return control.get();
 }
 
 void SkipBindings(MemoryStream& in) {
@@ -218,8 +266,10 @@ extern "C" ObjectInstance* RuntimeCreateWindow(const uint8_t* description, Objec
     RuntimeWindow* rw = w->runtimeWindow;
     if (made) {
         int32_t controlCount = ReadCompactInteger(in);
-        for (int32_t i = 0; i < controlCount; i++) ReadControl(in, window);
+        DescribedControls described;
+        for (int32_t i = 0; i < controlCount; i++) described.Add(ReadControl(in, window));
         CreatePanes(w);
+        described.EncloseInCanvases();
         ApplyStoredAppearance(rw, w);
         SkipBindings(in);
         ForEachControl(w, [](ObjectInstance* control) { SendControlEvent(control, ControlEvent::Open); });

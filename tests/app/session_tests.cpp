@@ -75,6 +75,7 @@ TEST_P(Session, WritesTheExpectedSubsets) {
     SessionResult result = RunSession(c.plan);
     ASSERT_TRUE(result.started);
     ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
+    EXPECT_EQ(result.fieldsTakingClicks, 4) << "a click into each corner field gives it the caret";
     EXPECT_EQ(result.messages, c.messages);
     ASSERT_EQ(result.saves.size(), 3u);
     EXPECT_EQ(result.saves[0].defaultName, "new_apt.dat");

@@ -16,17 +16,25 @@ void AppendText(std::string& bytes, const std::string& text) {
     bytes += text;
 }
 
-// Project item 1: a picture of 16 x 16 red pixels, 24 bits a pixel.
+// A picture project item of one colour, 24 bits a pixel (rows of a width
+// divisible by four need no padding).
+template <int Width, int Height>
 struct PictureItem {
+    static_assert(Width % 4 == 0, "rows without padding");
     uint32_t kind = 1;
     uint32_t transparent = 0;
-    BITMAPINFOHEADER header = {sizeof(BITMAPINFOHEADER), kTestPictureSize, kTestPictureSize, 1, 24};
-    uint8_t pixels[kTestPictureSize * kTestPictureSize * 3];
-    PictureItem() {
-        for (int i = 0; i < kTestPictureSize * kTestPictureSize; i++) {
-            pixels[3 * i] = 0;            // blue
-            pixels[3 * i + 1] = 0;        // green
-            pixels[3 * i + 2] = 0xFF;     // red
+    BITMAPINFOHEADER header = {};
+    uint8_t pixels[Width * Height * 3];
+    explicit PictureItem(COLORREF color) {
+        header.biSize = sizeof header;
+        header.biWidth = Width;
+        header.biHeight = Height;
+        header.biPlanes = 1;
+        header.biBitCount = 24;
+        for (int i = 0; i < Width * Height; i++) {
+            pixels[3 * i] = GetBValue(color);
+            pixels[3 * i + 1] = GetGValue(color);
+            pixels[3 * i + 2] = GetRValue(color);
         }
     }
 };
@@ -70,23 +78,27 @@ const uint32_t* SubclassWithHandler(int superclass, const char* event, const voi
                             1, Word(NewStringFromText(event)), Word(handler), 0, 0, 1, 0};
 }
 
-// The host's class list (HostClass), then the picture and the menu bar.
+// The host's class list (HostClass), then the project items: the red
+// picture, the menu bar and the map.
 void StartRuntimeOnce() {
     static bool started;
     if (started) return;
     started = true;
-    static PictureItem picture;
+    static PictureItem<kTestPictureSize, kTestPictureSize> picture(RGB(255, 0, 0));
+    static PictureItem<kMapPictureWidth, kMapPictureHeight> map(kMapColor);
     const char* const builtins[] = {"Window", "MenuItem", "PushButton", "CheckBox", "StaticText",
                                     "EditField", "ProgressBar", "Timer", "Canvas"};
-    static uint32_t classList[1 + kHostClassCount + 3];
+    static uint32_t classList[1 + kHostClassCount + 4];
     classList[0] = kHostClassCount;
     int at = 1;
     for (const char* name : builtins) classList[at++] = Word(ClassReference(name));
     classList[at++] = Word(SubclassWithHandler(kCheckBoxIndex, "Action", (void*)&DescribedCheckBoxAction));
     classList[at++] = Word(SubclassWithHandler(kTimerIndex, "Action", (void*)&DescribedTimerAction));
-    classList[at++] = 2;
+    classList[at++] = Word(SubclassWithHandler(kCanvasIndex, "Paint", (void*)&DescribedCanvasPaint));
+    classList[at++] = 3;
     classList[at++] = Word(&picture);
     classList[at++] = Word(MenuBarItem());
+    classList[at++] = Word(&map);
     RuntimeInit(classList);
 }
 

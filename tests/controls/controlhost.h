@@ -11,19 +11,23 @@
 #include <utility>
 #include <vector>
 
-// The host's runtime has one picture, project object 1: red, this size.
+// The host's runtime has two pictures: project object 1, red, this size,
+// and project object 3, a map of one colour, this size.
 constexpr int kTestPictureSize = 16;
+constexpr int kMapPictureWidth = 160, kMapPictureHeight = 120;
+constexpr COLORREF kMapColor = RGB(46, 139, 87);
 
-// The class indexes of the host's class list: the built-in classes, then two
-// subclasses whose Action handlers are the test's DescribedCheckBoxAction
-// and DescribedTimerAction.
+// The class indexes of the host's class list: the built-in classes, then
+// subclasses whose handlers are the test's DescribedCheckBoxAction,
+// DescribedTimerAction and DescribedCanvasPaint.
 enum HostClass {
     kWindowIndex, kMenuItemIndex, kPushButtonIndex, kCheckBoxIndex, kStaticTextIndex,
     kEditFieldIndex, kProgressBarIndex, kTimerIndex, kCanvasIndex, kActingCheckBoxIndex,
-    kActingTimerIndex, kHostClassCount
+    kActingTimerIndex, kPaintingCanvasIndex, kHostClassCount
 };
 extern "C" void DescribedCheckBoxAction(ObjectInstance* box);
 extern "C" void DescribedTimerAction(ObjectInstance* timer);
+extern "C" void DescribedCanvasPaint(ObjectInstance* canvas, ObjectInstance* g);
 
 // A control record of a window description: class index and pairs.
 struct DescribedControl {

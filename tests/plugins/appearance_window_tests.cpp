@@ -17,9 +17,11 @@
 #include <vector>
 
 // The control host's class list has a check box and a timer subclass with
-// Action handlers; this program places neither, so they do nothing.
+// Action handlers and a canvas subclass with a Paint handler; this program
+// places none of them, so they do nothing.
 extern "C" void DescribedCheckBoxAction(ObjectInstance*) {}
 extern "C" void DescribedTimerAction(ObjectInstance*) {}
+extern "C" void DescribedCanvasPaint(ObjectInstance*, ObjectInstance*) {}
 
 namespace {
 

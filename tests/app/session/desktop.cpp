@@ -91,6 +91,12 @@ bool HasFocus(HWND window) {
     return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndFocus == window;
 }
 
+bool WaitForFocus(HWND window, DWORD timeoutMs) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(20))
+        if (HasFocus(window)) return true;
+    return HasFocus(window);
+}
+
 void ClickAt(HWND window, int x, int y) {
     POINT at{x, y};
     ClientToScreen(window, &at);

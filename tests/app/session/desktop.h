@@ -30,6 +30,8 @@ HWND WaitForChildWithText(HWND parent, const std::string& text, DWORD timeoutMs 
 
 // Whether the window has the keyboard focus of its program.
 bool HasFocus(HWND window);
+// Waits until it has, up to timeoutMs; false when it does not get it.
+bool WaitForFocus(HWND window, DWORD timeoutMs);
 
 // A left click at the middle of the window (or at x, y of its client area).
 void Click(HWND window);

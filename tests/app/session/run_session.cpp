@@ -32,6 +32,11 @@ int main(int argc, char** argv) {
         fprintf(stderr, "tessel_session: the session did not reach its end\n");
         return 1;
     }
+    if (result.fieldsTakingClicks != 4) {
+        fprintf(stderr, "tessel_session: only %d of the 4 corner fields took the keyboard from a click\n",
+                result.fieldsTakingClicks);
+        return 1;
+    }
     printf("subsets and pictures of the windows in %s\n", output.c_str());
     return 0;
 }

@@ -23,15 +23,21 @@ void CopyData(const std::string& from, const std::string& to) {
         CopyWholeFile(from + "\\" + name, to + "\\" + name);   // a missing file is not copied
 }
 
-void TypeInto(HWND window, int left, int top, const std::string& text) {
+// Clicks into the field and types the text once the field has the caret;
+// true when the click gave it the caret.
+bool TypeInto(HWND window, int left, int top, const std::string& text) {
     HWND field = desktop::ChildAt(window, left, top);
-    if (!field) return;
-    // the first click into an inactive document window activates it; the
-    // field takes the keys once it has the caret
+    if (!field) return false;
+    // the first click into an inactive document window may only activate it
     desktop::Click(field);
-    if (!desktop::HasFocus(field)) desktop::Click(field);
-    if (desktop::HasFocus(field)) desktop::Type(text);
-    else desktop::TypeInto(field, text);
+    if (!desktop::WaitForFocus(field, 5000)) desktop::Click(field);
+    if (desktop::WaitForFocus(field, 5000)) {
+        desktop::Type(text);
+        return true;
+    }
+    // the session goes on; the result tells that the clicks missed
+    desktop::TypeInto(field, text);
+    return false;
 }
 
 void Picture(const SessionPlan& plan, HWND window, const char* name) {
@@ -115,12 +121,11 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
     if (!main || !desktop::WaitForChildWithText(main, "Save subset", 30000)) return;
     Sleep(500);
     result.reachedMainWindow = true;
-    TypeInto(main, 118, 69, plan.maxlat);
-    TypeInto(main, 161, 69, plan.maxlon);
-    TypeInto(main, 20, 237, plan.minlat);
-    TypeInto(main, 60, 237, plan.minlon);
-    if (plan.xpready) desktop::Click(desktop::ChildWithText(main, "Make it XP ready"));
     Picture(plan, main, "3-main");
+    result.fieldsTakingClicks = TypeInto(main, 118, 69, plan.maxlat) + TypeInto(main, 161, 69, plan.maxlon) +
+                                TypeInto(main, 20, 237, plan.minlat) + TypeInto(main, 60, 237, plan.minlon);
+    if (plan.xpready) desktop::Click(desktop::ChildWithText(main, "Make it XP ready"));
+    Picture(plan, main, "3-main-corners");
     if (plan.quitAtMainWindow) {
         result.stage = "the end";
         desktop::PressKeys({VK_CONTROL, 'Q'});

@@ -17,13 +17,15 @@ struct SessionPlan {
     bool quitAtMainWindow = false;       // Control+Q once the corners are typed
     bool pressReturnForDone = true;      // after a save Return presses "Done"
     bool clickFarewell = false;          // else the farewell timer ends the program
-    std::string pictureFolder;           // when set: a .bmp of each window as it is met
+    std::string pictureFolder;           // when set: a .bmp of each window as it is met,
+                                         // and of the main window with the corners typed
 };
 
 struct SessionResult {
     bool started = false;
     std::string stage;                   // what the driver waited for last
     bool reachedMainWindow = false;
+    int fieldsTakingClicks = 0;          // corner fields that a click gave the caret
     bool ended = false;                  // the program ended by itself
     DWORD farewellMs = 0;                // from finding the farewell window to its going away
     std::map<std::string, std::string> startTexts;   // the start window's texts by control name
