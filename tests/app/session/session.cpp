@@ -2,6 +2,7 @@
 #include "desktop.h"
 #include "screenshot.h"
 #include "testfiles.h"
+#include "benchclock.h"
 #include <algorithm>
 
 namespace {
@@ -41,17 +42,19 @@ void Picture(const SessionPlan& plan, HWND window, const char* name) {
 }
 
 // "Proceed" comes with the navaid reader; the fix reader ends with its own
-// closing text, or with its not-found message.
-void WaitForReadingsEnd(HWND start, const DialogAnswerer& dialogs) {
+// closing text, or with its not-found message. Returns when that was seen.
+double WaitForReadingsEnd(HWND start, const DialogAnswerer& dialogs) {
     const std::string noFixes = "fix.dat not found! Proceeding without the fix point data.";
-    for (DWORD begin = GetTickCount(); GetTickCount() - begin < 120000; Sleep(50)) {
+    double ended = 0;
+    for (DWORD begin = GetTickCount(); !ended && GetTickCount() - begin < 120000; Sleep(50)) {
         HWND title = desktop::ChildAt(start, 13, 14);
         std::vector<std::string> seen = dialogs.Messages();
         if ((title && desktop::TextOf(title) == "Initialisation completed successfully!") ||
             std::find(seen.begin(), seen.end(), noFixes) != seen.end())
-            break;
+            ended = Seconds();
     }
     Sleep(500);   // the reader's last redraw
+    return ended;
 }
 
 bool IsDefaultButton(HWND button) { return (GetWindowLongA(button, GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON; }
@@ -67,16 +70,18 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
     HWND splash = desktop::WaitForWindow(processId, "Airport Tessel 2.1");
     if (!splash) return;
     Picture(plan, splash, "1-splash");
+    result.times.splashClicked = Seconds();
     desktop::Click(splash);
 
     HWND start = desktop::WaitForWindow(processId, "Airport Tessel");
     if (!start) return;
+    result.times.startShown = Seconds();
     // the reading ends either with "Proceed" or with the end of the program
     HWND proceed = nullptr;
     while (!proceed && WaitForSingleObject(process, 50) == WAIT_TIMEOUT)
         proceed = desktop::ChildWithText(start, "Proceed");
     if (!proceed) return;
-    WaitForReadingsEnd(start, dialogs);
+    result.times.readingEnded = WaitForReadingsEnd(start, dialogs);
     Picture(plan, start, "2-start");
     for (const Place& place : kStartTexts)
         if (HWND text = desktop::ChildAt(start, place.left, place.top))
@@ -97,9 +102,14 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
 
     dialogs.PlanSaves(plan.saves);
     HWND done = desktop::ChildWithText(main, "Done");
+    result.times.saveClicked = Seconds();
     desktop::Click(desktop::ChildWithText(main, "Save subset"));
-    Picture(plan, desktop::WaitForWindow(processId, "wait a moment...", 10000), "4-progress");
+    // a short save closes the progress window before it is found: wait for
+    // it only to take its picture
+    if (!plan.pictureFolder.empty())
+        Picture(plan, desktop::WaitForWindow(processId, "wait a moment...", 10000), "4-progress");
     if (!done || !WaitForDefault(done, 600000)) return;   // the save has ended: Return now means Done
+    result.times.saveEnded = Seconds();
 
     if (plan.pressReturnForDone) {
         desktop::Click(main);
@@ -116,8 +126,12 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
     // a click must end the program long before the window's own timer does,
     // so nothing may come between finding the window and clicking it
     DWORD shown = GetTickCount();
-    if (plan.clickFarewell) desktop::Click(farewell);
-    else Picture(plan, farewell, "5-farewell");
+    if (plan.clickFarewell) {
+        desktop::Click(farewell);
+    } else {
+        Picture(plan, farewell, "5-farewell");
+        GetProcessMemoryInfo(process, &result.memory, sizeof result.memory);
+    }
     if (WaitForSingleObject(process, 20000) == WAIT_OBJECT_0) {
         result.ended = true;
         result.farewellMs = GetTickCount() - shown;
