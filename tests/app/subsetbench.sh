@@ -1,7 +1,7 @@
 #!/bin/bash
 # The benchmark's native baseline: full-size generated files (an apt.dat of
 # 250,000 lines, a nav.dat of 25,000 and a fix.dat of 120,000) subset by
-# subset.awk, timed twice, best of three runs each:
+# subset.awk, timed twice, best of five runs each:
 #   - reading: a rectangle that holds nothing, so awk reads and tests every
 #     line but writes only the headers (it still formats every runway line,
 #     since it keeps an airport's lines until it knows where the airport is);
@@ -32,10 +32,10 @@ subset() {
     done
 }
 
-# best RUN...: the shortest of three runs, in seconds
+# best RUN...: the shortest of five runs, in seconds
 best() {
     local shortest=""
-    for _ in 1 2 3; do
+    for _ in 1 2 3 4 5; do
         local start end
         start=$(date +%s.%N)
         "$@"
