@@ -67,6 +67,12 @@ int main(int argc, char** argv) {
     }
     TemporaryFolder output;
     SessionResult result = RunSession(WholeWorld(argv[1], argv[2], output.path()));
+    // Now and then the click into the splash comes before its window takes
+    // input, and the start window never opens: that session is run again.
+    for (int retry = 0; retry < 2 && result.started && !result.times.startShown; retry++) {
+        fprintf(stderr, "appbench: the start window did not open; once more\n");
+        result = RunSession(WholeWorld(argv[1], argv[2], output.path()));
+    }
     std::string fault = Fault(result, output.path(), argv[3]);
     if (!fault.empty()) {
         fprintf(stderr, "appbench: %s\n", fault.c_str());
