@@ -1,6 +1,9 @@
 #!/bin/bash
 # Builds everything as scripts/build.sh does, then runs the string and number
-# benchmark and the text stream benchmark under Wine and prints their figures.
+# benchmark and the text stream benchmark under Wine and prints their figures;
+# then the application's benchmark: the real Tessel21.exe reading full-size
+# generated files and saving the whole world, against subset.awk on the same
+# files, with the ratios and their targets.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TESSEL_BUILD_DIR:-$root/build}"
@@ -9,3 +12,78 @@ bash "$root/scripts/build.sh"
 
 "$build/win32/wine-run" "$build/win32/tests/benchmarks/stringbench.exe"
 "$build/win32/wine-run" "$build/win32/tests/benchmarks/streambench.exe"
+
+echo
+echo "The application (load average before: $(cut -d' ' -f1-3 /proc/loadavg))"
+bench="$build/bench"
+awk_figures=$(bash "$root/tests/app/subsetbench.sh" "$build")
+echo "$awk_figures"
+
+# The sample data of the Low Countries, whole world: what a session costs
+# with next to no data (the windows, the dialogs, the program itself).
+mkdir -p "$bench/sample-expected"
+for kind in apt nav fix; do
+    LC_ALL=C awk -v kind=$kind -v maxlat=90 -v maxlon=180 -v minlat=-90 -v minlon=-180 -v xpready=1 \
+        -f "$root/tests/app/subset.awk" "$root/data/$kind.dat" > "$bench/sample-expected/new_$kind.dat"
+done
+
+winpath() { echo "Z:$1" | tr / '\\'; }
+export WINEPREFIX="$build/win32/wineprefix" WINEDEBUG=-all
+figures=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    set -o pipefail
+    appbench() { "$1/wine-run" "$1/tests/benchmarks/appbench.exe" "$2" "$3" "$4" | tr -d "\r"; }
+    "$1/wine-run" cmd /c exit
+    wineserver -p
+    appbench "$1" "$2" "$3" "$4" | sed "s/^/sample_/" && appbench "$1" "$2" "$5" "$6"
+    status=$?
+    wineserver -k 2>/dev/null
+    exit $status' _ "$build/win32" "$(winpath "$build/win32/app/Tessel21.exe")" \
+        "$(winpath "$root/data")" "$(winpath "$bench/sample-expected")" \
+        "$(winpath "$bench/data")" "$(winpath "$bench/expected")")
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# The figures of both runs and of the world run above the sample run (what
+# the data itself costs), then the ratios to awk and to the input with their
+# targets. awk reads and writes in one pass, and formats every runway line
+# while it reads, so what writing adds to its pass is small and drowns in
+# the machine's noise: the reading is compared with awk's pass over a
+# rectangle that holds nothing, the saving with its whole-world pass.
+printf '%s\n%s\n' "$awk_figures" "$figures" | awk -F': ' '
+    NF == 2 { v[$1] = $2 }
+    function row(name, key, scale) {
+        printf "%-50s %9.2f %9.2f %9.2f\n", name, v["sample_" key] / scale, v[key] / scale,
+               (v[key] - v["sample_" key]) / scale
+    }
+    function span(name, from, to) {
+        v["sample_" name] = v["sample_" to] - v["sample_" from]; v[name] = v[to] - v[from]
+    }
+    function ratio(name, figure, target) { printf "%-58s %8.1f %8s\n", name, figure, target }
+    END {
+        span("to_first_dialog", "none", "dialog_1_shown_s")
+        span("apt_writer", "dialog_1_answered_s", "dialog_2_shown_s")
+        span("nav_writer", "dialog_2_answered_s", "dialog_3_shown_s")
+        span("fix_writer", "dialog_3_answered_s", "saving_s")
+        printf "\n%-50s %9s %9s %9s\n", "Tessel21.exe, whole world", "sample", "world", "world-sample"
+        row("input (MB)", "input_bytes", 1e6)
+        row("reading from the splash click (s)", "reading_s", 1)
+        row("reading from the start window showing (s)", "reading_from_start_window_s", 1)
+        row("saving (s)", "saving_s", 1)
+        row("  press to the first save dialog (s)", "to_first_dialog", 1)
+        row("  new_apt.dat: its dialog answered to the next (s)", "apt_writer", 1)
+        row("  new_nav.dat: its dialog answered to the next (s)", "nav_writer", 1)
+        row("  new_fix.dat: its dialog answered to the end (s)", "fix_writer", 1)
+        row("  the driver answering the three dialogs (s)", "dialog_answers_s", 1)
+        row("peak working set (MB)", "peak_working_set_bytes", 1e6)
+        row("PeakPagefileUsage (MB; Wine: private bytes now)", "peak_pagefile_bytes", 1e6)
+        awkread = v["awk_reading_s"]; awkwhole = v["awk_whole_s"]
+        printf "%-50s %9s %9.2f\n", "awk reading (rectangle holding nothing) (s)", "", awkread
+        printf "%-50s %9s %9.2f\n", "awk reading and writing the whole world (s)", "", awkwhole
+        printf "\n%-58s %8s %8s\n", "ratio", "figure", "target"
+        ratio("reading from the splash click / awk reading", v["reading_s"] / awkread, "10")
+        ratio("saving / awk reading and writing", v["saving_s"] / awkwhole, "5")
+        ratio("peak working set / input", v["peak_working_set_bytes"] / v["input_bytes"], "4")
+        ratio("world-sample: reading / awk reading", (v["reading_s"] - v["sample_reading_s"]) / awkread, "")
+        ratio("world-sample: saving / awk reading and writing", (v["saving_s"] - v["sample_saving_s"]) / awkwhole, "")
+        ratio("world-sample: peak working set / input",
+              (v["peak_working_set_bytes"] - v["sample_peak_working_set_bytes"]) / v["input_bytes"], "")
+    }'

@@ -1,9 +1,13 @@
 #!/bin/bash
 # The benchmark's native baseline: full-size generated files (an apt.dat of
-# 250,000 lines, a nav.dat of 25,000 and a fix.dat of 120,000), subset for
-# the whole world by subset.awk, timed. The application's own figures (the
-# start window's reading time, the time of a whole-world save, peak memory)
-# are taken against the same files once it runs under Wine.
+# 250,000 lines, a nav.dat of 25,000 and a fix.dat of 120,000) subset by
+# subset.awk, timed twice, best of five runs each:
+#   - reading: a rectangle that holds nothing, so awk reads and tests every
+#     line but writes only the headers (it still formats every runway line,
+#     since it keeps an airport's lines until it knows where the airport is);
+#   - reading and writing: the whole world with "Make it XP ready", whose
+#     subsets are left in bench/expected for the application's benchmark.
+# The generated files are left in bench/data.
 #
 #   tests/app/subsetbench.sh [build folder]
 set -euo pipefail
@@ -13,18 +17,37 @@ generator="$build/host/bin/navdatagen"
 [ -x "$generator" ] || { echo "subsetbench: build first (scripts/build.sh)" >&2; exit 1; }
 
 data="$build/bench/data"
-out="$build/bench/awk"
-mkdir -p "$data" "$out"
+expected="$build/bench/expected"
+nothing="$build/bench/nothing"
+mkdir -p "$data" "$expected" "$nothing"
 "$generator" world "$data"
 input=$(cat "$data"/apt.dat "$data"/nav.dat "$data"/fix.dat | wc -c)
 echo "input: $(wc -l < "$data/apt.dat") + $(wc -l < "$data/nav.dat") + $(wc -l < "$data/fix.dat") lines, $input bytes"
 
-seconds() { date +%s.%N; }
-start=$(seconds)
-for kind in apt nav fix; do
-    LC_ALL=C awk -v kind=$kind -v maxlat=90 -v minlat=-90 -v maxlon=180 -v minlon=-180 -v xpready=1 \
-        -f "$here/subset.awk" "$data/$kind.dat" > "$out/new_$kind.dat"
-done
-end=$(seconds)
-awk -v s="$start" -v e="$end" 'BEGIN { printf "awk, reading and writing the whole world: %.2f s\n", e - s }'
-wc -l "$out"/new_*.dat
+# subset OUTPUT maxlat maxlon minlat minlon: the three subsets into OUTPUT
+subset() {
+    for kind in apt nav fix; do
+        LC_ALL=C awk -v kind=$kind -v maxlat="$2" -v maxlon="$3" -v minlat="$4" -v minlon="$5" -v xpready=1 \
+            -f "$here/subset.awk" "$data/$kind.dat" > "$1/new_$kind.dat"
+    done
+}
+
+# best RUN...: the shortest of five runs, in seconds
+best() {
+    local shortest=""
+    for _ in 1 2 3 4 5; do
+        local start end
+        start=$(date +%s.%N)
+        "$@"
+        end=$(date +%s.%N)
+        shortest=$(awk -v s="$start" -v e="$end" -v b="$shortest" \
+            'BEGIN { t = e - s; printf "%.3f", (b == "" || t < b) ? t : b }')
+    done
+    echo "$shortest"
+}
+
+reading=$(best subset "$nothing" 0 0 0 0)
+whole=$(best subset "$expected" 90 180 -90 -180)
+echo "awk_reading_s: $reading"
+echo "awk_whole_s: $whole"
+wc -l "$expected"/new_*.dat

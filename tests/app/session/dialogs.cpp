@@ -1,5 +1,6 @@
 #include "dialogs.h"
 #include "desktop.h"
+#include "benchclock.h"
 #include <algorithm>
 
 namespace {
@@ -68,9 +69,10 @@ bool DialogAnswerer::AnswerOne() {
     for (HWND window : desktop::WindowsOf(processId_)) {
         if (desktop::ClassOf(window) != "#32770") continue;
         if (std::find(answered_.begin(), answered_.end(), window) != answered_.end()) continue;
+        double noticed = Seconds();
         Sleep(100);   // let the dialog finish laying out its controls
         answered_.push_back(window);
-        if (HWND field = FileNameField(window)) AnswerSaveDialog(window, field);
+        if (HWND field = FileNameField(window)) AnswerSaveDialog(window, field, noticed);
         else AnswerMessageBox(window);
         return true;
     }
@@ -87,8 +89,9 @@ void DialogAnswerer::AnswerMessageBox(HWND box) {
     Press(box, GetDlgItem(box, IDYES) ? IDYES : IDOK);
 }
 
-void DialogAnswerer::AnswerSaveDialog(HWND dialog, HWND nameField) {
+void DialogAnswerer::AnswerSaveDialog(HWND dialog, HWND nameField, double noticed) {
     SeenSaveDialog seen;
+    seen.noticed = noticed;
     // The field belongs to another process: GetWindowText would give only
     // its caption, so the text is asked for with the message itself.
     char name[MAX_PATH] = "";
@@ -113,8 +116,10 @@ void DialogAnswerer::AnswerSaveDialog(HWND dialog, HWND nameField) {
     }
     if (seen.answer.empty()) {
         Press(dialog, IDCANCEL);
-        return;
+    } else {
+        SendMessageA(nameField, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(seen.answer.c_str()));
+        Press(dialog, IDOK);
     }
-    SendMessageA(nameField, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(seen.answer.c_str()));
-    Press(dialog, IDOK);
+    std::lock_guard<std::mutex> lock(mutex_);
+    seenSaves_.back().answered = Seconds();
 }

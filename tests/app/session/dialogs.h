@@ -15,6 +15,8 @@ struct SeenSaveDialog {
     std::string defaultName;   // the file name the dialog offered
     std::string answer;        // the path typed, or "" when cancelled
     std::string progress;      // the progress window's count line meanwhile
+    double noticed = 0;        // when the driver saw the dialog and when it
+    double answered = 0;       // answered it, in seconds of the performance counter
 };
 
 class DialogAnswerer {
@@ -39,7 +41,7 @@ private:
     void Watch();
     bool AnswerOne();
     void AnswerMessageBox(HWND box);
-    void AnswerSaveDialog(HWND dialog, HWND nameField);
+    void AnswerSaveDialog(HWND dialog, HWND nameField, double noticed);
 
     DWORD processId_;
     std::atomic<bool> stop_{false};

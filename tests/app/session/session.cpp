@@ -2,6 +2,7 @@
 #include "desktop.h"
 #include "screenshot.h"
 #include "testfiles.h"
+#include "benchclock.h"
 #include <algorithm>
 
 namespace {
@@ -55,18 +56,21 @@ bool HasOpenDialog(DWORD processId) {
 // "Proceed" comes with the navaid reader; the fix reader ends with its own
 // closing text, or with its not-found message. A click is refused while a
 // message box is open, so that must be gone as well; after the failure
-// message the program ends instead.
-void WaitForReadingsEnd(HANDLE process, DWORD processId, HWND start, const DialogAnswerer& dialogs) {
+// message the program ends instead. Returns when the end was seen.
+double WaitForReadingsEnd(HANDLE process, DWORD processId, HWND start, const DialogAnswerer& dialogs) {
     const std::string noFixes = "fix.dat not found! Proceeding without the fix point data.";
+    double ended = 0;
     for (DWORD begin = GetTickCount(); GetTickCount() - begin < 120000;) {
         HWND title = desktop::ChildAt(start, 13, 14);
         std::vector<std::string> seen = dialogs.Messages();
-        bool ended = (title && desktop::TextOf(title) == "Initialisation completed successfully!") ||
-                     std::find(seen.begin(), seen.end(), noFixes) != seen.end();
+        if (!ended && ((title && desktop::TextOf(title) == "Initialisation completed successfully!") ||
+                       std::find(seen.begin(), seen.end(), noFixes) != seen.end()))
+            ended = Seconds();
         if (ended && !HasOpenDialog(processId)) break;
-        if (WaitForSingleObject(process, 50) != WAIT_TIMEOUT) return;
+        if (WaitForSingleObject(process, 50) != WAIT_TIMEOUT) return ended;
     }
     Sleep(500);   // the reader's last redraw
+    return ended;
 }
 
 bool IsDefaultButton(HWND button) { return (GetWindowLongA(button, GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON; }
@@ -79,9 +83,12 @@ bool WaitForDefault(HWND button, DWORD timeoutMs) {
 
 // Clicks the control (or window) until the window titled next appears, as a
 // person clicks again when nothing happens; null when it does not appear
-// within a minute or the program ends.
-HWND ClickFor(HWND target, HANDLE process, DWORD processId, const std::string& next) {
+// within a minute or the program ends. The time of the last click goes to
+// clickedAt.
+HWND ClickFor(HWND target, HANDLE process, DWORD processId, const std::string& next,
+              double* clickedAt = nullptr) {
     for (DWORD start = GetTickCount(); GetTickCount() - start < 60000;) {
+        if (clickedAt) *clickedAt = Seconds();
         if (IsWindow(target)) desktop::Click(target);
         for (DWORD click = GetTickCount(); GetTickCount() - click < 5000;) {
             if (HWND window = desktop::WaitForWindow(processId, next, 0)) return window;
@@ -99,8 +106,9 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
     Picture(plan, splash, "1-splash");
 
     result.stage = "the start window";
-    HWND start = ClickFor(splash, process, processId, "Airport Tessel");
+    HWND start = ClickFor(splash, process, processId, "Airport Tessel", &result.times.splashClicked);
     if (!start) return;
+    result.times.startShown = Seconds();
     // the reading ends either with "Proceed" or with the end of the program
     HWND proceed = nullptr;
     for (DWORD begin = GetTickCount(); !proceed && GetTickCount() - begin < 120000 &&
@@ -108,7 +116,7 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
         proceed = desktop::ChildWithText(start, "Proceed");
     if (!proceed) return;
     result.stage = "the end of the reading";
-    WaitForReadingsEnd(process, processId, start, dialogs);
+    result.times.readingEnded = WaitForReadingsEnd(process, processId, start, dialogs);
     Picture(plan, start, "2-start");
     for (const Place& place : kStartTexts)
         if (HWND text = desktop::ChildAt(start, place.left, place.top))
@@ -147,8 +155,10 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
         SetWindowPos(dialog, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     });
     HWND done = desktop::ChildWithText(main, "Done");
+    result.times.saveClicked = Seconds();
     desktop::Click(desktop::ChildWithText(main, "Save subset"));
     if (!done || !WaitForDefault(done, 600000)) return;   // the save has ended: Return now means Done
+    result.times.saveEnded = Seconds();
 
     if (plan.pressReturnForDone) {
         desktop::Click(main);
@@ -163,8 +173,12 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
     // a click must close the window long before the window's own timer
     // does, so nothing may come between finding the window and clicking it
     DWORD shown = GetTickCount();
-    if (plan.clickFarewell) desktop::Click(farewell);
-    else Picture(plan, farewell, "5-farewell");
+    if (plan.clickFarewell) {
+        desktop::Click(farewell);
+    } else {
+        Picture(plan, farewell, "5-farewell");
+        GetProcessMemoryInfo(process, &result.memory, sizeof result.memory);
+    }
     // The window goes when the program quits; the process may take a while
     // longer to end.
     if (desktop::WaitUntilGone(farewell, 20000)) result.farewellMs = GetTickCount() - shown;

@@ -4,6 +4,7 @@
 // window that ends the program.
 #pragma once
 #include "dialogs.h"
+#include <psapi.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,16 @@ struct SessionPlan {
                                          // and of the main window with the corners typed
 };
 
+// When the driver saw each step, in seconds of the performance counter (0 for
+// a step not reached); the figures of the application's benchmark.
+struct SessionTimes {
+    double splashClicked = 0;   // the click into the splash, which opens the start window
+    double startShown = 0;      // the start window seen, its reading begun
+    double readingEnded = 0;    // "Proceed" and the start window's closing text seen
+    double saveClicked = 0;     // "Save subset" pressed
+    double saveEnded = 0;       // "Done" became the default button
+};
+
 struct SessionResult {
     bool started = false;
     std::string stage;                   // what the driver waited for last
@@ -31,6 +42,10 @@ struct SessionResult {
     std::map<std::string, std::string> startTexts;   // the start window's texts by control name
     std::vector<std::string> messages;
     std::vector<SeenSaveDialog> saves;
+    SessionTimes times;
+    // The program's memory counters at the farewell window, when its timer
+    // ends the program (clickFarewell false): the peaks of the whole session.
+    PROCESS_MEMORY_COUNTERS memory = {};
 };
 
 SessionResult RunSession(const SessionPlan& plan);
