@@ -4,8 +4,9 @@
 # Each case folder holds corners (the four typed fields and the check box),
 # messages (the texts of the message boxes the program shows on the way, in
 # order) and data/ with its input files; the sample case reads the bundled
-# data/. Without apt.dat or nav.dat the program ends after its messages and
-# writes nothing; without fix.dat the fix subset has only its header.
+# data/. Without apt.dat or nav.dat, or with nothing after the version line
+# of apt.dat, the program ends after its messages and writes nothing;
+# without fix.dat the fix subset has only its header.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 for case in "$here"/cases/*/; do
@@ -13,6 +14,8 @@ for case in "$here"/cases/*/; do
     [ -d "$data" ] || data="$here/../../data"
     eval "$(cat "$case/corners")"
     [ -f "$data/apt.dat" ] && [ -f "$data/nav.dat" ] || continue
+    # a start that fails writes nothing
+    grep -q "^Could not read all the required data" "$case/messages" && continue
     mkdir -p "$case/expected"
     for kind in apt nav fix; do
         input="$data/$kind.dat"

@@ -115,8 +115,9 @@ TEST(SessionStart, TheStartWindowShowsWhatWasRead) {
     EXPECT_LT(result.farewellMs, 1000u) << "a click ends the program at once";
 }
 
-TEST(SessionStart, WithoutNavDatOrAptDatTheProgramEndsAfterItsMessages) {
-    for (const char* name : {"nonav", "noapt"}) {
+TEST(SessionStart, WithoutNavDatOrAirportsTheProgramEndsAfterItsMessages) {
+    // aptheaderonly: an apt.dat that ends after its version line
+    for (const char* name : {"nonav", "noapt", "aptheaderonly"}) {
         TemporaryFolder out;
         Case c = Load(name, out.path());
         SessionResult result = RunSession(c.plan);
