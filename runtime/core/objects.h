@@ -183,6 +183,7 @@ private:
 extern "C" {
 ObjectInstance* RuntimeNewObject(int32_t classIndex);
 ObjectInstance* RuntimeProjectObject(int32_t projectNumber);
+ObjectInstance* RuntimePictureReference(int32_t projectNumber);
 ObjectInstance* RuntimeLockObject(ObjectInstance* object);
 void RuntimeUnlockObject(ObjectInstance* object);
 bool RuntimeObjectIsa(ObjectInstance* object, int32_t classIndex);

@@ -150,3 +150,8 @@ extern "C" ObjectInstance* RuntimeProjectObject(int32_t projectNumber) {
     LockObject(object);
     return object;
 }
+
+// Compiled code reaches a stored picture under this name too: the same
+// routine, not a second one.
+extern "C" ObjectInstance* RuntimePictureReference(int32_t projectNumber)
+    __attribute__((alias("RuntimeProjectObject")));

@@ -1,6 +1,7 @@
 // The entry table's layout and both lookups. No test calls a placeholder of
 // a routine not built yet: it would stop at its failed-assertion box.
 #include "core/entrytable.h"
+#include "core/objects.h"
 #include "core/string.h"
 #include "core/utility.h"
 #include "ui/msgbox.h"
@@ -105,6 +106,9 @@ TEST(EntryTable, BuiltRoutinesAreTheirOwnEntries) {
     EXPECT_EQ(reinterpret_cast<void*>(&RuntimeAddString), PluginLookup("RuntimeAddString"));
     EXPECT_EQ(reinterpret_cast<void*>(&RuntimeDebugMemoryUsed), LinkLookup("runtimeDebugMemoryUsed"));
     EXPECT_EQ(reinterpret_cast<void*>(&RuntimeMsgBox), PluginLookup("RuntimeMsgBox"));
+    // a second name of the same routine
+    EXPECT_EQ(reinterpret_cast<void*>(&RuntimeProjectObject), LinkLookup("RuntimePictureReference"));
+    EXPECT_EQ(reinterpret_cast<void*>(&RuntimeProjectObject), PluginLookup("runtimepicturereference"));
 }
 
 // Unsupported periphery returns 0 where callers take integers and 0.0 on the
