@@ -55,14 +55,30 @@ void OPALInvalidateControlRect(ObjectInstance* instance, int32_t left, int32_t t
     InvalidateRect(pane->hwnd(), &area, TRUE);
 }
 
-// The colour behind the control: its window's background colour when it has
-// one, else the system's face colour; white without a pane.
+// The colour behind the control: white for a control without a pane; else
+// the colour of the panes on the window's own level (canvases, fields;
+// not the controls lying on a canvas) that show and take input and whose
+// area holds the control's, the front-most of those that have a colour
+// winning; else the window's background colour when it has one; else the
+// system's face colour.
 void OPALSetSpecialBackground(ObjectInstance* instance, uint32_t* colour) {
     if (!colour) return;
     *colour = 0xFFFFFF;
     if (!instance || !AsControl(instance)->pane) return;
     RuntimeWindow* window = AsControl(instance)->runtimeWindow;
-    COLORREF behind = window && window->hasBackColor ? window->backColor : GetSysColor(COLOR_BTNFACE);
+    if (!window) return;
+    const Bounds& control = AsRectControl(instance)->bounds;
+    COLORREF behind = 0;
+    bool found = false;
+    for (Pane* pane = window->firstPane; pane; pane = pane->nextInWindow) {
+        if (pane->parent() || !pane->visible || !pane->enabled || !Encloses(pane->bounds(), control)) continue;
+        COLORREF own;
+        if (pane->BackgroundColor(&own)) {
+            behind = own;
+            found = true;
+        }
+    }
+    if (!found) behind = window->hasBackColor ? window->backColor : GetSysColor(COLOR_BTNFACE);
     *colour = (GetRValue(behind) << 16) | (GetGValue(behind) << 8) | GetBValue(behind);
 }
 

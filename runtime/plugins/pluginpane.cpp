@@ -1,6 +1,9 @@
 // Plug-in panes. Mouse and key slots are called with a reference held on
 // the instance, so that application code they run cannot free it; a slot
-// that closed its control counts as handled and starts no tracking.
+// that closed its control counts as handled and starts no tracking. The
+// focus slots are called plainly. A control takes the keyboard focus only
+// when its definition says so: then a click gives it the focus, Tab stops
+// at it, and keys go to its key slot before the window sees them.
 #include "pluginpane.h"
 #include "pluginclasses.h"
 #include "plugincontrols.h"
@@ -9,12 +12,45 @@
 #include "ui/controlbase.h"
 #include "ui/drawnpane.h"
 #include "ui/graphics.h"
+#include "ui/windowinput.h"
 
 namespace {
 
 constexpr uint32_t kIdlePeriod = 10;
 constexpr uint32_t kAcceptsFocus = 1;
 enum { kSlotMouseEnter = 16, kSlotMouseExit = 17, kSlotMouseMove = 18 };
+
+// The modifier keys as plug-ins read them: the event-record bits of the
+// platform the plug-in interface comes from. Its command key is Control
+// here, as in the runtime's menu shortcuts, so a key typed with Control
+// held arrives with the command bit as well as the control bit.
+enum : uint32_t {
+    kCommandKey = 0x100, kShiftKey = 0x200, kCapsLock = 0x400, kOptionKey = 0x800, kControlKey = 0x1000
+};
+
+bool KeyIsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+uint32_t ModifierBits() {
+    uint32_t bits = 0;
+    if (KeyIsDown(VK_SHIFT)) bits |= kShiftKey;
+    if (GetKeyState(VK_CAPITAL) & 1) bits |= kCapsLock;
+    if (KeyIsDown(VK_MENU)) bits |= kOptionKey;
+    if (KeyIsDown(VK_CONTROL)) bits |= kControlKey;
+    return bits;
+}
+
+// Shift, Control, Alt and Caps Lock only change the keys typed with them:
+// pressed alone they are nothing to the key slot.
+bool IsModifierKey(WPARAM key) {
+    switch (key) {
+    case VK_SHIFT: case VK_CONTROL: case VK_MENU: case VK_CAPITAL:
+    case VK_LSHIFT: case VK_RSHIFT: case VK_LCONTROL: case VK_RCONTROL: case VK_LMENU: case VK_RMENU:
+        return true;
+    default: return false;
+    }
+}
+
+bool MouseButtonIsDown() { return KeyIsDown(VK_LBUTTON) || KeyIsDown(VK_RBUTTON); }
 
 class PluginPane;
 
@@ -60,6 +96,7 @@ public:
     }
 
     bool MouseDown(int x, int y, bool) override {
+        if (!TakeFocus()) return false;
         bool handled = false;
         bool closed = Call<bool (*)(ObjectInstance*, int, int, int)>(kSlotMouseDown, &handled, x, y, 0);
         return handled && !closed;
@@ -70,10 +107,37 @@ public:
     void MouseExit() override { CallVoid<void (*)(ObjectInstance*)>(kSlotMouseExit); }
     void MouseMove(int x, int y) override { CallVoid<void (*)(ObjectInstance*, int, int)>(kSlotMouseMove, x, y); }
 
+    bool AcceptsFocus() override { return (cls_->definition[3] & kAcceptsFocus) != 0; }
+
     void FocusChanged(bool gained) override {
-        if (!(cls_->definition[3] & kAcceptsFocus)) return;
+        if (!AcceptsFocus() || !instance_) return;
         if (auto slot = reinterpret_cast<void (*)(ObjectInstance*)>(Slot(gained ? kSlotGotFocus : kSlotLostFocus)))
             slot(control_);
+    }
+
+    // The key slot gets the character that the key types (0 for none), its
+    // virtual-key code and the modifier bits; keys typed with Control come
+    // in as command keys. A key it takes types nothing into the window. A
+    // key taken while a mouse button is held starts tracking the mouse, as
+    // a press does; without a button down there is no release to wait for.
+    bool KeyDown(UINT message, WPARAM key) override {
+        if (!AcceptsFocus() || IsModifierKey(key)) return false;
+        const UINT typing = message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+        HWND hwnd = hwnd_;
+        RuntimeWindow* window = window_;
+        MSG typed;
+        bool types = PeekMessageA(&typed, hwnd, typing, typing, PM_NOREMOVE) != 0;
+        uint32_t character = types ? typed.wParam & 0xFF : 0;
+        uint32_t modifiers = ModifierBits();
+        if (modifiers & kControlKey) modifiers |= kCommandKey;
+        bool handled = false;
+        if (Call<bool (*)(ObjectInstance*, uint32_t, uint32_t, uint32_t)>(kSlotKeyDown, &handled, character,
+                                                                          key & 0xFF, modifiers))
+            return true;
+        if (!handled) return false;
+        if (types) PeekMessageA(&typed, hwnd, typing, typing, PM_REMOVE);
+        if (MouseButtonIsDown() && IsLiveRuntimeWindow(window)) StartCapture(window, this);
+        return true;
     }
 
     void Close() override {
@@ -99,6 +163,15 @@ public:
 private:
     void* Slot(int slot) const { return cls_->behaviour ? cls_->behaviour[slot] : nullptr; }
 
+    // A press gives the focus to a control that takes it, before its click
+    // slot runs; false when gaining it closed the control.
+    bool TakeFocus() {
+        HWND hwnd = hwnd_;
+        if (!AcceptsFocus() || !hwnd || GetFocus() == hwnd) return true;
+        SetFocus(hwnd);
+        return IsWindow(hwnd) && Pane::FromHandle(hwnd) == this && !closing;
+    }
+
     // Calls a slot with a reference on the instance; true when the call
     // closed the control (the instance went or its pane is closing).
     template <typename F, typename... A>
@@ -108,7 +181,8 @@ private:
         ObjectInstance* instance = control_;
         LockObject(instance);
         bool answer = routine(instance, arguments...);
-        bool closed = closing || !instance_ || instance->refs <= 1;
+        // A pane taken from its control may be gone already: ask the control first.
+        bool closed = AsControl(instance)->pane != this || closing || !instance_ || instance->refs <= 1;
         UnlockObject(instance);
         if (result) *result = answer;
         return closed;

@@ -165,10 +165,7 @@ bool IsCanvas(const ObjectInstance* object) {
 
 bool CanvasEncloses(ObjectInstance* canvas, ObjectInstance* control) {
     if (canvas == control || !IsCanvas(canvas) || !IsRectControl(control)) return false;
-    const Bounds& outer = AsRectControl(canvas)->bounds;
-    const Bounds& inner = AsRectControl(control)->bounds;
-    return outer.top <= inner.top && outer.left <= inner.left && outer.bottom >= inner.bottom &&
-           outer.right >= inner.right;
+    return Encloses(AsRectControl(canvas)->bounds, AsRectControl(control)->bounds);
 }
 
 void EncloseInCanvas(ObjectInstance* canvas, ObjectInstance* control) {

@@ -120,6 +120,11 @@ public:
         SendMessageA(hwnd_, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
     }
     void ApplyBackColor() { SendMessageA(hwnd_, EM_SETBKGNDCOLOR, 0, ColorRefOf(fields()->backColor)); }
+    // What lies on a field shows against the field's own background.
+    bool BackgroundColor(COLORREF* color) override {
+        *color = ColorRefOf(fields()->backColor);
+        return true;
+    }
     void ApplyReadOnly() { SendMessageA(hwnd_, EM_SETREADONLY, fields()->readOnly ? TRUE : FALSE, 0); }
     void ApplyLimit() {
         int32_t limit = fields()->limitText;

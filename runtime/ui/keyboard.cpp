@@ -38,7 +38,7 @@ RuntimeWindow* WindowOfMessage(HWND hwnd) {
 }
 
 bool Focusable(Pane* pane) {
-    return pane->hwnd() && pane->enabled && pane->visible && !pane->IsDrawn();
+    return pane->hwnd() && pane->enabled && pane->visible && pane->AcceptsFocus();
 }
 
 // The next (or previous) focusable pane after the focus pane, wrapping.

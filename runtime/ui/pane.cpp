@@ -115,6 +115,9 @@ void Pane::MouseExit() {
 }
 void Pane::Paint(HDC) {}
 void Pane::FocusChanged(bool) {}
+bool Pane::KeyDown(UINT, WPARAM) { return false; }
+bool Pane::AcceptsFocus() { return !IsDrawn(); }
+bool Pane::BackgroundColor(COLORREF*) { return false; }
 LRESULT Pane::Notify(UINT, WPARAM, LPARAM) { return 0; }
 bool Pane::KeepsArrowKeys() { return false; }
 bool Pane::KeepsTab() { return false; }

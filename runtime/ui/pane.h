@@ -12,6 +12,8 @@
 //   offered to the window's drawn panes that contain the point and are
 //   enabled and visible, front-most first (MouseDown); the first that takes
 //   it becomes the capture target and gets MouseDrag and MouseUp.
+// - A key pressed while an "OB_Pane" window has the focus calls KeyDown;
+//   the characters of a key it does not take go on to the window.
 // - The pointer crossing panes gives MouseEnter, MouseMove, MouseExit.
 // - An "OB_Pane" window's WM_PAINT calls Paint.
 // - Focus changes of a pane's native window call FocusChanged.
@@ -48,6 +50,14 @@ public:
     virtual void MouseExit();
     virtual void Paint(HDC dc);                     // drawn panes
     virtual void FocusChanged(bool gained);
+    // WM_KEYDOWN or WM_SYSKEYDOWN while a drawn pane has the focus; true
+    // when the pane took the key. A pane that takes it may be gone after.
+    virtual bool KeyDown(UINT message, WPARAM key);
+    // Whether the keyboard focus may rest here: clicks and Tab give it.
+    // Native panes take it (their windows do); drawn panes do not.
+    virtual bool AcceptsFocus();
+    // The colour the pane shows behind what lies on it, if it has one.
+    virtual bool BackgroundColor(COLORREF* color);
     // A notification message from the native window (WM_COMMAND: code is the
     // notification code, HIWORD(wParam)); returns the message's result.
     virtual LRESULT Notify(UINT message, WPARAM wParam, LPARAM lParam);

@@ -20,6 +20,11 @@ inline bool operator==(const Bounds& a, const Bounds& b) {
     return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
 }
 inline bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
+// True when the outer rectangle holds the inner one, edges included.
+inline bool Encloses(const Bounds& outer, const Bounds& inner) {
+    return outer.top <= inner.top && outer.left <= inner.left && outer.bottom >= inner.bottom &&
+           outer.right >= inner.right;
+}
 
 struct RuntimeWindow;
 

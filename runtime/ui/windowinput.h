@@ -9,6 +9,9 @@ class Pane;
 // windowmouse.cpp
 void HandleMouseDown(RuntimeWindow* window, int x, int y, bool rightButton);
 void HandleMouseUp(RuntimeWindow* window, int x, int y);
+// Makes the pane (null: the window itself) the mouse-capture target: it gets
+// the moves as drags and the next release.
+void StartCapture(RuntimeWindow* window, Pane* pane);
 // The cursor at a screen point: enter, move, exit and drag.
 void TrackMouseAt(POINT screen);
 // WM_MOUSELEAVE of a runtime window or of a pane: the pointer left hwnd.

@@ -27,12 +27,6 @@ Pane* PaneTakingPress(RuntimeWindow* window, int x, int y, bool rightButton) {
     return nullptr;
 }
 
-void StartCapture(RuntimeWindow* window, Pane* pane) {
-    gUI.captureWindow = window;
-    gUI.capturePane = pane;
-    SetCapture(window->hwnd);
-}
-
 RuntimeWindow* RuntimeWindowAt(HWND under) {
     for (HWND hwnd = under; hwnd; hwnd = GetParent(hwnd))
         if (RuntimeWindow* window = RuntimeWindowFromHandle(hwnd)) return window;
@@ -85,6 +79,12 @@ void Drag(POINT screen) {
 }
 
 } // namespace
+
+void StartCapture(RuntimeWindow* window, Pane* pane) {
+    gUI.captureWindow = window;
+    gUI.capturePane = pane;
+    SetCapture(window->hwnd);
+}
 
 Pane* VisiblePaneAt(RuntimeWindow* window, int x, int y) {
     Pane* found = nullptr;

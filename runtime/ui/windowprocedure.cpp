@@ -155,6 +155,12 @@ LRESULT CALLBACK DrawnPaneProcedure(HWND hwnd, UINT message, WPARAM wParam, LPAR
         return SendMessageA(parent, message, wParam, MAKELPARAM(point.x, point.y));
     }
     case WM_MOUSELEAVE: HandleMouseLeave(hwnd); return 0;
+    case WM_KEYDOWN: case WM_SYSKEYDOWN:
+        if (pane->KeyDown(message, wParam)) return 0;
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_CHAR:
+        // A key the pane left is the window's: its KeyDown gets the character.
+        return SendMessageA(GetParent(hwnd), message, wParam, lParam);
     case WM_SETFOCUS: case WM_KILLFOCUS:
         if (message == WM_SETFOCUS) gUI.focusPane = pane;
         pane->FocusChanged(message == WM_SETFOCUS);

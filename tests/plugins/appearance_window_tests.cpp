@@ -4,11 +4,11 @@
 // and drags them. Event handlers are those of subclasses made here, as an
 // application's classes would be.
 #include "controlhost.h"
+#include "storedplugin.h"
 #include "testfiles.h"
 #include "core/objects.h"
 #include "core/string.h"
 #include "core/utility.h"
-#include "plugins/install.h"
 #include "plugins/pluginclasses.h"
 #include "ui/shortcuts.h"
 #include <gtest/gtest.h>
@@ -25,20 +25,6 @@ extern "C" void DescribedCanvasPaint(ObjectInstance*, ObjectInstance*) {}
 
 namespace {
 
-// The stored record of apctl1.dll as an image holds it.
-void StoreApctl1() {
-    static std::string record;
-    std::string library = ReadWholeFile(ProgramFolder() + "\\..\\..\\plugins\\apctl1.dll");
-    ASSERT_GT(library.size(), 0u);
-    const std::string name = "apctl1.dll";
-    uint32_t count = uint32_t(4 + 1 + name.size() + library.size());
-    record.assign(12, '\0');
-    memcpy(&record[4], &count, 4);
-    record += char(name.size());
-    record += name + library;
-    Win32InstallPlugins(record.data());
-}
-
 ClassRecord* Plugin(const char* name) { return FindClassNamed(name, uint32_t(strlen(name))); }
 
 // What the handlers saw.
@@ -53,16 +39,8 @@ void CountUp(ObjectInstance*) { seen.ups.push_back(GetTickCount()); }
 void CountDown(ObjectInstance*) { seen.downs++; }
 
 // An application subclass of a plug-in control with handlers by event name.
-ClassRecord* Subclass(const char* control, std::initializer_list<std::pair<const char*, void (*)(ObjectInstance*)>> handlers) {
-    StringRef name(NewStringFromText((std::string("My") + control).c_str()));
-    ClassRecord* cls = NewClassRecord(name.get(), Plugin(control), 0);
-    for (const auto& handler : handlers) {
-        EventHandler* entry = static_cast<EventHandler*>(NewRuntimeRecord(sizeof(EventHandler)));
-        *entry = EventHandler{cls->eventHandlers, NewStringFromText(handler.first),
-                              reinterpret_cast<uint32_t>(handler.second), 0};
-        cls->eventHandlers = entry;
-    }
-    return cls;
+ClassRecord* Subclass(const char* control, std::initializer_list<std::pair<const char*, Handler>> handlers) {
+    return SubclassWith((std::string("My") + control).c_str(), Plugin(control), handlers);
 }
 
 void Set(ObjectInstance* control, const char* property, uint32_t value) {
@@ -77,7 +55,7 @@ uint8_t DataByte(ObjectInstance* control, int offset) {
 
 class AppearanceWindow : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { StoreApctl1(); }
+    static void SetUpTestSuite() { InstallStoredPlugin("apctl1.dll"); }
 };
 
 void SaveWindowBitmap(HWND window, const std::string& path) {
@@ -210,10 +188,6 @@ namespace {
 bool SayYes(ObjectInstance*, int, int) { return true; }
 void CountDrag(ObjectInstance*, int, int) { seen.downs++; }
 void CountRelease(ObjectInstance*, int, int) { seen.actions++; }
-
-using MouseHandler = void (*)(ObjectInstance*);
-template <typename F>
-MouseHandler AsHandler(F f) { return reinterpret_cast<MouseHandler>(f); }
 
 } // namespace
 

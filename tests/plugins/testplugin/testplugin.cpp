@@ -4,7 +4,9 @@
 // version-1 control, a version-2 control (refused), two classes of which the
 // first names the second as superclass, a class whose superclass does not
 // exist, an extension of FolderItem, global methods of versions 1, 2 and 5,
-// and declarations that the host must refuse.
+// declarations that the host must refuse, and two controls with panes that
+// write down every call of their behaviour slots: Keypad takes the keyboard
+// focus, Plate does not.
 #include <windows.h>
 
 namespace {
@@ -194,6 +196,82 @@ int GaugeHook(void*) { return 77; }
 
 EventInstanceEntry gaugeHooks[] = {{"GaugeHook", 2}};
 
+// --- Keypad and Plate: panes whose slot calls are written down ---
+
+struct SlotCall {
+    void* instance;
+    int slot;
+    unsigned a, b, c;
+};
+
+SlotCall calls[256];
+int callCount;
+
+void Note(void* instance, int slot, unsigned a = 0, unsigned b = 0, unsigned c = 0) {
+    if (callCount < 256) calls[callCount++] = SlotCall{instance, slot, a, b, c};
+}
+
+EventDefinition keypadEvents[] = {
+    {"Typed(character As Integer, code As Integer, modifiers As Integer) As Boolean", nullptr},
+    {"Focus(gained As Boolean)", nullptr}};
+
+void* Handler(void* instance, int event) {
+    return Runtime<void* (*)(void*, void*)>("GetEventInstance")(instance, keypadEvents[event].reference);
+}
+
+// The face in the colour behind the control, framed; a focused keypad
+// shows a dotted focus ring.
+void PadRedraw(void* instance, void* graphics) {
+    short bounds[4];   // top, left, bottom, right, in the window's client coordinates
+    Runtime<void (*)(void*, short*)>("GetControlBounds")(instance, bounds);
+    unsigned behind = 0;
+    Runtime<void (*)(void*, unsigned*)>("OPALSetSpecialBackground")(instance, &behind);
+    HDC dc = Runtime<HDC (*)(void*)>("OPALGraphicsDC")(graphics);
+    RECT face = {bounds[1], bounds[0], bounds[3], bounds[2]};
+    HBRUSH brush = CreateSolidBrush(RGB(behind >> 16, (behind >> 8) & 0xFF, behind & 0xFF));
+    FillRect(dc, &face, brush);
+    DeleteObject(brush);
+    FrameRect(dc, &face, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    if (GetFocus() == Runtime<HWND (*)(void*)>("GetControlHWND")(instance)) {
+        InflateRect(&face, -3, -3);
+        DrawFocusRect(dc, &face);
+    }
+}
+
+bool PadClick(void* instance, int x, int y, int modifiers) {
+    Note(instance, 3, x, y, modifiers);
+    return false;
+}
+
+void PadFocus(void* instance, bool gained) {
+    Note(instance, gained ? 6 : 7);
+    Runtime<void (*)(void*)>("OPALInvalidateControl")(instance);
+    if (auto handler = reinterpret_cast<void (*)(void*, int)>(Handler(instance, 1))) handler(instance, gained);
+}
+void PadGotFocus(void* instance) { PadFocus(instance, true); }
+void PadLostFocus(void* instance) { PadFocus(instance, false); }
+
+// Passes the key on to Typed; not handled without a handler.
+bool PadKey(void* instance, unsigned char character, unsigned char code, unsigned short modifiers) {
+    Note(instance, 8, character, code, modifiers);
+    auto handler = reinterpret_cast<bool (*)(void*, int, int, int)>(Handler(instance, 0));
+    return handler && handler(instance, character, code, modifiers);
+}
+
+void PadDrag(void* instance, int x, int y) { Note(instance, 4, x, y); }
+void PadRelease(void* instance, int x, int y) { Note(instance, 5, x, y); }
+void PadOpen(void* instance) { Note(instance, 9); }
+void PadClose(void* instance) { Note(instance, 10); }
+
+void* const padBehaviour[25] = {nullptr, nullptr, Code(PadRedraw), Code(PadClick), Code(PadDrag), Code(PadRelease),
+                                Code(PadGotFocus), Code(PadLostFocus), Code(PadKey), Code(PadOpen),
+                                Code(PadClose)};
+
+ControlDefinition keypad = {5, "Keypad", 4, 1, 0, 0, 60, 30, nullptr, 0, nullptr, 0, keypadEvents, 2,
+                            padBehaviour, 0, nullptr, 0, nullptr, nullptr, 0};
+ControlDefinition plate = {5, "Plate", 4, 0, 0, 0, 60, 30, nullptr, 0, nullptr, 0, nullptr, 0,
+                           padBehaviour, 0, nullptr, 0, nullptr, nullptr, 0};
+
 // --- version 1: a control and a global method through the export table ---
 
 int Twice(int n) { return 2 * n; }
@@ -251,6 +329,14 @@ MethodDefinition ignoredMethod = {Code(Twice), nullptr, "IgnoredV2 As Integer"};
 
 } // namespace
 
+// The calls written down so far, for the host's tests; the count starts
+// again from 0 when asked to.
+extern "C" __declspec(dllexport) const SlotCall* TestPluginSlotCalls(int* count, bool restart) {
+    *count = callCount;
+    if (restart) callCount = 0;
+    return calls;
+}
+
 extern "C" void OPALPluginMain(Resolver callbackResolver) {
     resolver = callbackResolver;
     auto version = Runtime<void (*)(int)>("RegisterPluginVersion");
@@ -273,6 +359,8 @@ extern "C" void OPALPluginMain(Resolver callbackResolver) {
                               gaugeProperties, 4, gaugeMethods, 6, gaugeEvents, 2,
                               gaugeBehaviour, 0, gaugeHooks, 1, "NoSuchInterface", nullptr, 0};
     registerControl(&gauge);
+    registerControl(&keypad);
+    registerControl(&plate);
     registerClass(&gadget);
     registerClass(&gadgetBase);
     registerClass(&orphan);
