@@ -59,7 +59,8 @@ printf '%s\n%s\n' "$awk_figures" "$figures" | awk -F': ' '
     }
     function ratio(name, figure, target) { printf "%-58s %8.1f %8s\n", name, figure, target }
     END {
-        span("to_first_dialog", "none", "dialog_1_shown_s")
+        # the dialog times count from the press of Save subset
+        v["sample_to_first_dialog"] = v["sample_dialog_1_shown_s"]; v["to_first_dialog"] = v["dialog_1_shown_s"]
         span("apt_writer", "dialog_1_answered_s", "dialog_2_shown_s")
         span("nav_writer", "dialog_2_answered_s", "dialog_3_shown_s")
         span("fix_writer", "dialog_3_answered_s", "saving_s")

@@ -88,7 +88,8 @@ bool DragItemNextItem(ObjectInstance* item) {
 
 int32_t dragItemDropLeft(ObjectInstance* item) { return item ? AsDragItem(item)->dropLeft : 0; }
 int32_t dragItemDropTop(ObjectInstance* item) { return item ? AsDragItem(item)->dropTop : 0; }
-int32_t dragItemDropWidth(ObjectInstance* item) { return item ? AsDragItem(item)->dropWidth : 0; }
-int32_t dragItemDropHeight(ObjectInstance* item) { return item ? AsDragItem(item)->dropHeight : 0; }
+// A drop lands on a point: its area is empty.
+int32_t dragItemDropWidth(ObjectInstance*) { return 0; }
+int32_t dragItemDropHeight(ObjectInstance*) { return 0; }
 
 }

@@ -10,14 +10,13 @@ struct StringObject;
 
 struct DragItemFields {
     ObjectInstance header;
-    int32_t dropLeft, dropTop;     // 24: the drop point
-    int32_t dropWidth, dropHeight; // 32: the dropped area; a point has none
-    StringObject* text;            // 40: nil when the drop carried no text
-    StringObject** files;          // 44: full paths, a runtime block
-    int32_t fileCount;             // 48
-    int32_t currentFile;           // 52: the file that FolderItem gives
+    int32_t dropLeft, dropTop;     // 24: the drop point; a drop has no area
+    StringObject* text;            // 32: nil when the drop carried no text
+    StringObject** files;          // 36: full paths, a runtime block
+    int32_t fileCount;             // 40
+    int32_t currentFile;           // 44: the file that FolderItem gives
 };
-static_assert(sizeof(DragItemFields) == 56, "a DragItem object is 56 bytes");
+static_assert(sizeof(DragItemFields) == 48, "a DragItem object is 48 bytes");
 
 inline DragItemFields* AsDragItem(ObjectInstance* object) {
     return reinterpret_cast<DragItemFields*>(object);

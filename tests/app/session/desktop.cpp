@@ -36,9 +36,6 @@ void SendKey(WORD key, bool up) {
 
 } // namespace
 
-std::string TextOf(HWND window) { return WindowTextOf(window); }
-std::string ClassOf(HWND window) { return WindowClassOf(window); }
-
 std::vector<HWND> WindowsOf(DWORD processId) {
     std::vector<HWND> windows;
     for (HWND window : TopLevelWindowsOf(processId)) {
@@ -51,7 +48,7 @@ std::vector<HWND> WindowsOf(DWORD processId) {
 HWND WaitForWindow(DWORD processId, const std::string& title, DWORD timeoutMs) {
     for (DWORD start = GetTickCount();; Sleep(50)) {
         for (HWND window : WindowsOf(processId))
-            if (TextOf(window) == title) return window;
+            if (WindowTextOf(window) == title) return window;
         if (GetTickCount() - start >= timeoutMs) return nullptr;
     }
 }
@@ -64,7 +61,7 @@ bool WaitUntilGone(HWND window, DWORD timeoutMs) {
 
 HWND ChildWithText(HWND parent, const std::string& text) {
     for (HWND child : ChildrenOf(parent))
-        if (TextOf(child) == text) return child;
+        if (WindowTextOf(child) == text) return child;
     return nullptr;
 }
 

@@ -9,9 +9,6 @@
 
 namespace desktop {
 
-std::string TextOf(HWND window);
-std::string ClassOf(HWND window);
-
 // Every visible window of the process, top-level and child, in Z order.
 std::vector<HWND> WindowsOf(DWORD processId);
 

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 #include "desktop.h"
+#include "windowlookup.h"
 #include "benchclock.h"
 #include <algorithm>
 
@@ -67,7 +68,7 @@ bool DialogAnswerer::AnswerOne() {
     answered_.erase(std::remove_if(answered_.begin(), answered_.end(), [](HWND w) { return !IsWindow(w); }),
                     answered_.end());
     for (HWND window : desktop::WindowsOf(processId_)) {
-        if (desktop::ClassOf(window) != "#32770") continue;
+        if (WindowClassOf(window) != "#32770") continue;
         if (std::find(answered_.begin(), answered_.end(), window) != answered_.end()) continue;
         double noticed = Seconds();
         Sleep(100);   // let the dialog finish laying out its controls
@@ -84,7 +85,7 @@ void DialogAnswerer::AnswerMessageBox(HWND box) {
     HWND text = GetDlgItem(box, kMessageTextId);
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        messages_.push_back(text ? desktop::TextOf(text) : desktop::TextOf(box));
+        messages_.push_back(text ? WindowTextOf(text) : WindowTextOf(box));
     }
     Press(box, GetDlgItem(box, IDYES) ? IDYES : IDOK);
 }
@@ -105,7 +106,7 @@ void DialogAnswerer::AnswerSaveDialog(HWND dialog, HWND nameField, double notice
     }
     if (look) look(dialog);
     if (HWND progress = desktop::WaitForWindow(processId_, "wait a moment...", 0))
-        if (HWND stats = desktop::ChildAt(progress, 13, 58)) seen.progress = desktop::TextOf(stats);
+        if (HWND stats = desktop::ChildAt(progress, 13, 58)) seen.progress = WindowTextOf(stats);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!saves_.empty()) {

@@ -1,5 +1,6 @@
 #include "session.h"
 #include "desktop.h"
+#include "windowlookup.h"
 #include "screenshot.h"
 #include "testfiles.h"
 #include "benchclock.h"
@@ -49,7 +50,7 @@ void Picture(const SessionPlan& plan, HWND window, const char* name) {
 
 bool HasOpenDialog(DWORD processId) {
     for (HWND window : desktop::WindowsOf(processId))
-        if (desktop::ClassOf(window) == "#32770") return true;
+        if (WindowClassOf(window) == "#32770") return true;
     return false;
 }
 
@@ -63,7 +64,7 @@ double WaitForReadingsEnd(HANDLE process, DWORD processId, HWND start, const Dia
     for (DWORD begin = GetTickCount(); GetTickCount() - begin < 120000;) {
         HWND title = desktop::ChildAt(start, 13, 14);
         std::vector<std::string> seen = dialogs.Messages();
-        if (!ended && ((title && desktop::TextOf(title) == "Initialisation completed successfully!") ||
+        if (!ended && ((title && WindowTextOf(title) == "Initialisation completed successfully!") ||
                        std::find(seen.begin(), seen.end(), noFixes) != seen.end()))
             ended = Seconds();
         if (ended && !HasOpenDialog(processId)) break;
@@ -120,7 +121,7 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
     Picture(plan, start, "2-start");
     for (const Place& place : kStartTexts)
         if (HWND text = desktop::ChildAt(start, place.left, place.top))
-            result.startTexts[place.name] = desktop::TextOf(text);
+            result.startTexts[place.name] = WindowTextOf(text);
 
     // after the failure message the program ends instead
     result.stage = "the main window";
