@@ -3,10 +3,10 @@
 // chosen path becomes a folder item as the dialog gives it; a cancelled
 // dialog gives nil.
 #include "folderitemroutines.h"
-#include "core/string.h"
+#include "core/strings/string.h"
 #include "fileclasses.h"
 #include "filetypes.h"
-#include "ui/dialogowner.h"
+#include "ui/shell/dialogowner.h"
 #include <windows.h>
 #include <commdlg.h>
 #include <cstring>

@@ -2,8 +2,8 @@
 // flag and the path, and the destructor that releases the path. Its members
 // come with the file subsystem.
 #include "fileclasses.h"
-#include "core/objects.h"
-#include "core/string.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
 #include "fileentry.h"
 #include "textstreams.h"
 

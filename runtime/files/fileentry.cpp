@@ -1,7 +1,7 @@
 // Directory look-ups for folder items.
 #include "fileentry.h"
-#include "core/image.h"
-#include "core/string.h"
+#include "core/image/image.h"
+#include "core/strings/string.h"
 #include <cstring>
 
 namespace {

@@ -1,8 +1,8 @@
 // The file types of the project's settings, matched against paths and turned
 // into the filters of the common file dialogs.
 #include "filetypes.h"
-#include "core/settings.h"
-#include "core/string.h"
+#include "core/image/settings.h"
+#include "core/strings/string.h"
 
 namespace {
 

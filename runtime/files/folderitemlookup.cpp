@@ -1,8 +1,8 @@
 // Folder items made from paths: the texts of compiled code, resolved against
 // the application folder, and the paths that plug-ins hand over as they are.
 #include "folderitemroutines.h"
-#include "core/objects.h"
-#include "core/string.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
 #include "fileclasses.h"
 #include "fileentry.h"
 #include <cstring>

@@ -2,8 +2,8 @@
 // Child, rename, Delete, CreateAsFolder, Launch, CopyFileTo and MoveFileTo.
 // None of them reports a failure; the caller asks the items afterwards.
 #include "folderitemroutines.h"
-#include "core/objects.h"
-#include "core/string.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
 #include "fileclasses.h"
 #include "fileentry.h"
 #include <shellapi.h>

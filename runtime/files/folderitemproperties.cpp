@@ -2,8 +2,8 @@
 // entry that the item's path names; a missing entry answers as nothing there:
 // not a folder, length 0, not locked, visible, no dates.
 #include "folderitemroutines.h"
-#include "core/objects.h"
-#include "core/string.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
 #include "fileclasses.h"
 #include "fileentry.h"
 #include "filetypes.h"

@@ -2,7 +2,7 @@
 // them. One listing is kept for the whole program, so that a loop over Item
 // from 1 to Count lists the folder once instead of once per item.
 #include "folderitemroutines.h"
-#include "core/string.h"
+#include "core/strings/string.h"
 #include "fileclasses.h"
 #include "fileentry.h"
 #include <string>

@@ -2,8 +2,8 @@
 // (a length byte, the bytes, a 0 byte); the string object made at the end
 // records the block's real size, which is what freeing it needs.
 #include "growingstring.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 #include <cstring>
 
 namespace {

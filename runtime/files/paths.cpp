@@ -1,7 +1,7 @@
 // Path arithmetic: splitting, parents, children and the resolution of the
 // texts that compiled code hands to RuntimeGetFolderItem.
 #include "paths.h"
-#include "core/string.h"
+#include "core/strings/string.h"
 #include <cstring>
 
 namespace {

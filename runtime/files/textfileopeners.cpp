@@ -4,9 +4,9 @@
 #include "textstreams.h"
 #include "fileclasses.h"
 #include "filestream.h"
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/win32exception.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/exceptions/win32exception.h"
 
 namespace {
 

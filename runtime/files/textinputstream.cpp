@@ -7,9 +7,9 @@
 // its string; only a line that spans blocks is gathered in a growing string.
 #include "textstreams.h"
 #include "growingstring.h"
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/win32exception.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/exceptions/win32exception.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // stream, one Write per text and one per line end, so that what was written
 // is in the file even if the stream is never closed.
 #include "textstreams.h"
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/win32exception.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/exceptions/win32exception.h"
 #include <cstddef>
 
 namespace {

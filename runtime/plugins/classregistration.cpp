@@ -10,9 +10,9 @@
 #include "pluginclasses.h"
 #include "pluginrecords.h"
 #include "registry.h"
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 #include <cstring>
 
 namespace {

@@ -12,9 +12,9 @@
 #include "pluginclasses.h"
 #include "plugincontrols.h"
 #include "pluginrecords.h"
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 #include <initializer_list>
 
 namespace {

@@ -1,13 +1,13 @@
 // The control-related entry points that plug-ins call: geometry, state,
 // drawing and the window of a plug-in control instance.
 #include "pluginpane.h"
-#include "core/objects.h"
-#include "ui/controlbase.h"
-#include "ui/controlshortcuts.h"
-#include "ui/graphics.h"
-#include "ui/mnemonics.h"
-#include "ui/pane.h"
-#include "ui/picture.h"
+#include "core/objects/objects.h"
+#include "ui/controls/controlbase.h"
+#include "ui/controls/controlshortcuts.h"
+#include "ui/drawing/graphics.h"
+#include "ui/controls/mnemonics.h"
+#include "ui/panes/pane.h"
+#include "ui/drawing/picture.h"
 #include <cstring>
 
 extern "C" void ControlVisibleSetter(ObjectInstance* control, uint32_t, bool visible);

@@ -3,9 +3,9 @@
 // or "'") ends the text. A declaration that does not parse composes one of
 // three diagnostic texts and yields nothing.
 #include "declarations.h"
-#include "core/casetable.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/strings/casetable.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 #include <cstring>
 #include <initializer_list>
 

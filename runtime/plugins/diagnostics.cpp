@@ -1,5 +1,5 @@
 #include "diagnostics.h"
-#include "core/string.h"
+#include "core/strings/string.h"
 #include <windows.h>
 
 namespace {

@@ -5,9 +5,9 @@
 // of floating-point accessors expect; every other type is a 32-bit field.
 #include "directaccess.h"
 #include "plugincontrols.h"
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/win32exception.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/exceptions/win32exception.h"
 #include <cstring>
 
 namespace {

@@ -10,10 +10,10 @@
 #include "install.h"
 #include "classlinking.h"
 #include "pluginrecords.h"
-#include "core/entrytable.h"
-#include "core/failedassertion.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/entrytable/entrytable.h"
+#include "core/services/failedassertion.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 #include <cstring>
 
 namespace {

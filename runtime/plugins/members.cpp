@@ -7,10 +7,10 @@
 #include "directaccess.h"
 #include "pluginclasses.h"
 #include "pluginrecords.h"
-#include "core/objects.h"
-#include "core/properties.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/objects/objects.h"
+#include "core/objects/properties.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 #include <cstring>
 
 namespace {

@@ -4,8 +4,8 @@
 #include "members.h"
 #include "pluginclasses.h"
 #include "pluginpane.h"
-#include "core/objects.h"
-#include "ui/controlbase.h"
+#include "core/objects/objects.h"
+#include "ui/controls/controlbase.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "pluginpane.h"
 #include "pluginclasses.h"
 #include "plugincontrols.h"
-#include "core/objects.h"
-#include "core/periodictasks.h"
-#include "ui/controlbase.h"
-#include "ui/drawnpane.h"
-#include "ui/graphics.h"
-#include "ui/windowinput.h"
+#include "core/objects/objects.h"
+#include "core/services/periodictasks.h"
+#include "ui/controls/controlbase.h"
+#include "ui/panes/drawnpane.h"
+#include "ui/drawing/graphics.h"
+#include "ui/windows/windowinput.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The plug-in records and the current plug-in.
 #include "pluginrecords.h"
-#include "core/utility.h"
+#include "core/services/utility.h"
 
 namespace {
 

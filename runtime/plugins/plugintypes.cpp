@@ -1,7 +1,7 @@
 // The type names of plug-in declarations and property definitions.
 #include "plugintypes.h"
 #include "pluginclasses.h"
-#include "core/casetable.h"
+#include "core/strings/casetable.h"
 #include <cstring>
 
 namespace {

@@ -5,10 +5,10 @@
 // everything else among the controls first.
 #include "registry.h"
 #include "pluginclasses.h"
-#include "core/casetable.h"
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/strings/casetable.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 #include <cstring>
 
 namespace {

@@ -3,10 +3,10 @@
 // and interface routines by name, and the database-registration slots that
 // this runtime does not serve.
 #include "pluginclasses.h"
-#include "core/casetable.h"
-#include "core/objects.h"
-#include "core/settings.h"
-#include "core/string.h"
+#include "core/strings/casetable.h"
+#include "core/objects/objects.h"
+#include "core/image/settings.h"
+#include "core/strings/string.h"
 #include <cstring>
 
 extern "C" {

@@ -4,10 +4,10 @@
 // at the right columns.
 #include <gtest/gtest.h>
 #include "imagefixture.h"
-#include "core/arrays.h"
-#include "core/objects.h"
-#include "core/settings.h"
-#include "core/string.h"
+#include "core/arrays/arrays.h"
+#include "core/objects/objects.h"
+#include "core/image/settings.h"
+#include "core/strings/string.h"
 #include <cstring>
 #include <string>
 

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "core/arrays.h"
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/arrays/arrays.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 #include "stringtesting.h"
 
 // RuntimeCreateArray, then one dimension from 0 to upperBound.

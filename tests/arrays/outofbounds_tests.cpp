@@ -3,7 +3,7 @@
 // array as it was; and the real Tessel21.exe ends an image whose bad index
 // nothing catches.
 #include "arraytesting.h"
-#include "core/compiledcalls.h"
+#include "core/exceptions/compiledcalls.h"
 #include "imagefixture.h"
 #include "programrunner.h"
 #include "testfiles.h"

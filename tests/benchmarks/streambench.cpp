@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 #include "benchclock.h"
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 #include "files/fileclasses.h"
 #include "files/filestream.h"
 #include "files/textstreams.h"

@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <vector>
 #include "benchclock.h"
-#include "core/entrytable.h"
-#include "core/numbers.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/entrytable/entrytable.h"
+#include "core/numbers/numbers.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 
 namespace {
 

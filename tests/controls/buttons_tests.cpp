@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include "controlhost.h"
 #include "testclasses.h"
-#include "ui/checkbox.h"
-#include "ui/controlclasses.h"
-#include "ui/controlfields.h"
-#include "ui/pushbutton.h"
-#include "ui/shortcuts.h"
+#include "ui/controls/checkbox.h"
+#include "ui/controls/controlclasses.h"
+#include "ui/controls/controlfields.h"
+#include "ui/controls/pushbutton.h"
+#include "ui/loop/shortcuts.h"
 #include <string>
 
 extern "C" {

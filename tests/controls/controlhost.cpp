@@ -1,9 +1,9 @@
 // The control host.
 #include "controlhost.h"
-#include "core/compiledcalls.h"
-#include "core/periodictasks.h"
-#include "core/string.h"
-#include "ui/keyboard.h"
+#include "core/exceptions/compiledcalls.h"
+#include "core/services/periodictasks.h"
+#include "core/strings/string.h"
+#include "ui/loop/keyboard.h"
 #include <string>
 #include <vector>
 

@@ -3,8 +3,8 @@
 // then its class's CreatePane handler). Messages go through the runtime's
 // own window procedures and keyboard pre-processing.
 #pragma once
-#include "ui/controlbase.h"
-#include "ui/pane.h"
+#include "ui/controls/controlbase.h"
+#include "ui/panes/pane.h"
 #include <windows.h>
 
 #include <string>

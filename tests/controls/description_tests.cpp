@@ -4,9 +4,9 @@
 // fires nothing.
 #include <gtest/gtest.h>
 #include "controlhost.h"
-#include "ui/controlclasses.h"
-#include "ui/controlfields.h"
-#include "ui/progressbar.h"
+#include "ui/controls/controlclasses.h"
+#include "ui/controls/controlfields.h"
+#include "ui/controls/progressbar.h"
 #include <commctrl.h>
 #include <richedit.h>
 #include <string>

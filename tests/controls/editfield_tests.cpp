@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 #include "controlhost.h"
 #include "testclasses.h"
-#include "ui/controlclasses.h"
-#include "ui/controlfields.h"
-#include "ui/editfield.h"
-#include "ui/menucommands.h"
-#include "ui/menuitems.h"
+#include "ui/controls/controlclasses.h"
+#include "ui/controls/controlfields.h"
+#include "ui/controls/editfield.h"
+#include "ui/menus/menucommands.h"
+#include "ui/menus/menuitems.h"
 #include <richedit.h>
 #include <string>
 

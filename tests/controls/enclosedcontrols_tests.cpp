@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include "controlhost.h"
 #include "pixels.h"
-#include "core/string.h"
-#include "ui/controlclasses.h"
-#include "ui/graphics.h"
+#include "core/strings/string.h"
+#include "ui/controls/controlclasses.h"
+#include "ui/drawing/graphics.h"
 #include <string>
 #include <vector>
 

@@ -1,8 +1,8 @@
 // The font cache and the face-name mapping, on the fonts that GDI really
 // makes.
 #include <gtest/gtest.h>
-#include "core/string.h"
-#include "ui/fonts.h"
+#include "core/strings/string.h"
+#include "ui/drawing/fonts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Mnemonics of captions.
 #include <gtest/gtest.h>
-#include "core/string.h"
-#include "ui/mnemonics.h"
+#include "core/strings/string.h"
+#include "ui/controls/mnemonics.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "msgboxwatcher.h"
 #include "settingsblock.h"
 #include "testfiles.h"
-#include "core/string.h"
-#include "ui/fonts.h"
-#include "ui/msgbox.h"
+#include "core/strings/string.h"
+#include "ui/drawing/fonts.h"
+#include "ui/shell/msgbox.h"
 #include <thread>
 
 extern "C" void GlobalShowURL(StringObject* address);

@@ -1,7 +1,7 @@
 // Gives the runtime a settings block, as an image's project would: the
 // character-set code, the frame flag and the application's name.
 #pragma once
-#include "core/settings.h"
+#include "core/image/settings.h"
 #include "files/memorystream.h"
 #include <string>
 

@@ -5,14 +5,14 @@
 #include "controlhost.h"
 #include "pixels.h"
 #include "testclasses.h"
-#include "ui/canvas.h"
-#include "ui/controlfields.h"
-#include "ui/checkbox.h"
-#include "ui/controlclasses.h"
-#include "ui/editfield.h"
-#include "ui/progressbar.h"
-#include "ui/pushbutton.h"
-#include "ui/statictext.h"
+#include "ui/controls/canvas.h"
+#include "ui/controls/controlfields.h"
+#include "ui/controls/checkbox.h"
+#include "ui/controls/controlclasses.h"
+#include "ui/controls/editfield.h"
+#include "ui/controls/progressbar.h"
+#include "ui/controls/pushbutton.h"
+#include "ui/controls/statictext.h"
 #include <cstdio>
 
 extern "C" {

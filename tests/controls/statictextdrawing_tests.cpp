@@ -4,8 +4,8 @@
 // break, the alignment, and the colour with its inactive tone.
 #include <gtest/gtest.h>
 #include "pixels.h"
-#include "core/string.h"
-#include "ui/statictextdrawing.h"
+#include "core/strings/string.h"
+#include "ui/controls/statictextdrawing.h"
 #include <string>
 #include <vector>
 

@@ -2,9 +2,9 @@
 // an image's class descriptors would make them: a class record whose event
 // handlers are routines of the test.
 #pragma once
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 #include <initializer_list>
 
 struct TestHandler {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include "testclasses.h"
-#include "ui/controlfields.h"
-#include "ui/msgbox.h"
-#include "ui/timer.h"
-#include "core/properties.h"
+#include "ui/controls/controlfields.h"
+#include "ui/shell/msgbox.h"
+#include "ui/controls/timer.h"
+#include "core/objects/properties.h"
 #include <thread>
 #include <vector>
 

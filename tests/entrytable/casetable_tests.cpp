@@ -1,5 +1,5 @@
 // The runtime's case table and the comparisons made under it.
-#include "core/casetable.h"
+#include "core/strings/casetable.h"
 #include <gtest/gtest.h>
 #include <cstring>
 

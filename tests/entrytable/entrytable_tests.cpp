@@ -1,10 +1,10 @@
 // The entry table's layout and both lookups. No test calls a placeholder of
 // a routine not built yet: it would stop at its failed-assertion box.
-#include "core/entrytable.h"
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/utility.h"
-#include "ui/msgbox.h"
+#include "core/entrytable/entrytable.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
+#include "ui/shell/msgbox.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <cstring>

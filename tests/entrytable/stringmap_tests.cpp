@@ -1,8 +1,8 @@
 // The stringmap: case-insensitive keys, replacement, insertion order, and
 // keys that only the hash tells apart.
-#include "core/stringmap.h"
-#include "core/casetable.h"
-#include "core/string.h"
+#include "core/strings/stringmap.h"
+#include "core/strings/casetable.h"
+#include "core/strings/string.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -2,9 +2,9 @@
 // millisecond throttle and the periodic tasks, and the shutdown list.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include "core/backgroundtask.h"
-#include "core/periodictasks.h"
-#include "core/shutdownhandlers.h"
+#include "core/services/backgroundtask.h"
+#include "core/services/periodictasks.h"
+#include "core/services/shutdownhandlers.h"
 #include <string>
 
 namespace {

@@ -2,11 +2,11 @@
 // releases, which catch clause takes the exception, and where it resumes.
 #include <gtest/gtest.h>
 #include "imagefixture.h"
-#include "core/compiledcalls.h"
-#include "core/objects.h"
-#include "core/shutdownhandlers.h"
-#include "core/string.h"
-#include "core/win32exception.h"
+#include "core/exceptions/compiledcalls.h"
+#include "core/objects/objects.h"
+#include "core/services/shutdownhandlers.h"
+#include "core/strings/string.h"
+#include "core/exceptions/win32exception.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Existence, the folder test and the application folder, asked of Wine's
 // file system in a folder of the test's own.
 #include <gtest/gtest.h>
-#include "core/string.h"
+#include "core/strings/string.h"
 #include "files/fileentry.h"
 #include "testfiles.h"
 

@@ -2,8 +2,8 @@
 // code gives, the properties, the folder listing, the methods that change
 // entries and the global folder functions.
 #include <gtest/gtest.h>
-#include "core/objects.h"
-#include "core/string.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
 #include "files/fileclasses.h"
 #include "files/folderitemroutines.h"
 #include "projectfiletypes.h"

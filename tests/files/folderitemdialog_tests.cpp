@@ -1,8 +1,8 @@
 // The save and open dialogs: the filter built from the project's file types,
 // and the system's save dialog answered from a driver thread.
 #include <gtest/gtest.h>
-#include "core/objects.h"
-#include "core/string.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
 #include "files/filetypes.h"
 #include "files/folderitemroutines.h"
 #include "filedialogdriver.h"

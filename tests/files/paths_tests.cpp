@@ -1,7 +1,7 @@
 // Path arithmetic on the worked examples of folder items, drive and network
 // paths alike. A forward slash is an ordinary character.
 #include <gtest/gtest.h>
-#include "core/string.h"
+#include "core/strings/string.h"
 #include "files/paths.h"
 #include <string>
 

@@ -1,7 +1,7 @@
 // Gives the runtime a settings block that holds nothing but file types, as
 // the image of a project with those types would.
 #pragma once
-#include "core/settings.h"
+#include "core/image/settings.h"
 #include "files/memorystream.h"
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The short ways of reading and writing decimals against the C library's
 // long ways: both must give the same bytes and the same bits.
 #include "numbertesting.h"
-#include "core/decimal.h"
+#include "core/numbers/decimal.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

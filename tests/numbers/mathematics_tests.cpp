@@ -1,7 +1,7 @@
 // The mathematics family, also reached through the entry table as compiled
 // code reaches it: doubles in as two words, the result on the x87 stack.
 #include "numbertesting.h"
-#include "core/entrytable.h"
+#include "core/entrytable/entrytable.h"
 #include <cmath>
 
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
-#include "core/numbers.h"
-#include "core/utility.h"
+#include "core/numbers/numbers.h"
+#include "core/services/utility.h"
 
 // A string of the text for the span of a scope; the empty text is null.
 class TestString {

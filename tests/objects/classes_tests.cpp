@@ -3,8 +3,8 @@
 // cannot be built.
 #include <gtest/gtest.h>
 #include "imagefixture.h"
-#include "core/objects.h"
-#include "core/string.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
 
 namespace {
 

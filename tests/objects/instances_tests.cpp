@@ -3,9 +3,9 @@
 // and the debug object.
 #include <gtest/gtest.h>
 #include "imagefixture.h"
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 
 // Calls RuntimeUnlockObject the way compiled code does, with a value in eax
 // that it does not save; returns what eax holds afterwards.

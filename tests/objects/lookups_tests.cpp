@@ -3,11 +3,11 @@
 // window's controls.
 #include <gtest/gtest.h>
 #include "imagefixture.h"
-#include "core/commandline.h"
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/stringmap.h"
-#include "core/utility.h"
+#include "core/startup/commandline.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/strings/stringmap.h"
+#include "core/services/utility.h"
 
 namespace {
 

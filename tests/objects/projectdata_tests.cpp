@@ -2,10 +2,10 @@
 // the memory stream they are read with.
 #include <gtest/gtest.h>
 #include "imagefixture.h"
-#include "core/compactcoding.h"
-#include "core/objects.h"
-#include "core/settings.h"
-#include "core/string.h"
+#include "core/image/compactcoding.h"
+#include "core/objects/objects.h"
+#include "core/image/settings.h"
+#include "core/strings/string.h"
 #include "files/memorystream.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // controls, and the bevel button's menu rows, font mapping and defaults
 // reached through the image's deferred names.
 #include "hostfixture.h"
-#include "core/objects.h"
-#include "core/string.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
 #include "plugins/pluginclasses.h"
 #include "plugins/registry.h"
 #include <gtest/gtest.h>

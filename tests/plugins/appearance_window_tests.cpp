@@ -6,11 +6,11 @@
 #include "controlhost.h"
 #include "storedplugin.h"
 #include "testfiles.h"
-#include "core/objects.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 #include "plugins/pluginclasses.h"
-#include "ui/shortcuts.h"
+#include "ui/loop/shortcuts.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>

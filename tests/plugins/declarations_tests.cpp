@@ -1,8 +1,8 @@
 // The declaration grammar, one declaration per case: what it yields, or
 // which diagnostic refuses it.
 #include "hostfixture.h"
-#include "core/objects.h"
-#include "core/string.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
 #include "plugins/declarations.h"
 #include <gtest/gtest.h>
 

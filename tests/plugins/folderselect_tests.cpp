@@ -4,8 +4,8 @@
 // tree with the keyboard, press OK or Cancel.
 #include "hostfixture.h"
 #include "testfiles.h"
-#include "core/objects.h"
-#include "core/string.h"
+#include "core/objects/objects.h"
+#include "core/strings/string.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>

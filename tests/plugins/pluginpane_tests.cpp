@@ -5,10 +5,10 @@
 // not) write down every slot call.
 #include "controlhost.h"
 #include "storedplugin.h"
-#include "core/string.h"
+#include "core/strings/string.h"
 #include "plugins/pluginclasses.h"
-#include "ui/canvas.h"
-#include "ui/windowproperties.h"
+#include "ui/controls/canvas.h"
+#include "ui/windows/windowproperties.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>

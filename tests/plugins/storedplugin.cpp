@@ -1,8 +1,8 @@
 // Stored plug-ins and subclasses for the window tests.
 #include "storedplugin.h"
 #include "testfiles.h"
-#include "core/string.h"
-#include "core/utility.h"
+#include "core/strings/string.h"
+#include "core/services/utility.h"
 #include "plugins/install.h"
 #include <gtest/gtest.h>
 #include <cstring>

@@ -2,7 +2,7 @@
 // stored record as an image holds them, and application subclasses of their
 // controls made here with handlers by event name.
 #pragma once
-#include "core/objects.h"
+#include "core/objects/objects.h"
 #include <initializer_list>
 #include <utility>
 

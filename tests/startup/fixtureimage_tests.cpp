@@ -3,7 +3,7 @@
 // folder, linked, relocated and run. What the fixtures keep in their data is
 // read back through the builder's symbol map.
 #include <gtest/gtest.h>
-#include "core/image.h"
+#include "core/image/image.h"
 #include "imagefixture.h"
 #include <cstring>
 

@@ -2,9 +2,9 @@
 // out, including record and relocation shapes that our own image builder
 // never writes: whatever tool wrote an image, it must load.
 #include <gtest/gtest.h>
-#include "core/image.h"
-#include "core/entrytable.h"
-#include "core/string.h"
+#include "core/image/image.h"
+#include "core/entrytable/entrytable.h"
+#include "core/strings/string.h"
 #include "imagefixture.h"
 #include "msgboxwatcher.h"
 #include "testfiles.h"

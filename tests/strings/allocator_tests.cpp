@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include "msgboxwatcher.h"
-#include "core/utility.h"
+#include "core/services/utility.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "msgboxwatcher.h"
 #include "programrunner.h"
 #include "testfiles.h"
-#include "core/failedassertion.h"
+#include "core/services/failedassertion.h"
 
 namespace {
 

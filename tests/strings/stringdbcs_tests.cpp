@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include "stringtesting.h"
-#include "core/codepage.h"
+#include "core/strings/codepage.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include "msgboxwatcher.h"
 #include "stringtesting.h"
-#include "core/utility.h"
+#include "core/services/utility.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // which in a single-byte code page must give the same results.
 #include <gtest/gtest.h>
 #include "stringtesting.h"
-#include "core/codepage.h"
-#include "core/utility.h"
+#include "core/strings/codepage.h"
+#include "core/services/utility.h"
 
 namespace {
 

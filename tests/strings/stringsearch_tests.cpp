@@ -3,8 +3,8 @@
 // accented letters with two case forms (0xE4 and 0xC4).
 #include <gtest/gtest.h>
 #include "stringtesting.h"
-#include "core/codepage.h"
-#include "core/stringsearch.h"
+#include "core/strings/codepage.h"
+#include "core/strings/stringsearch.h"
 
 namespace {
 

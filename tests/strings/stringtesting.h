@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "core/stringroutines.h"
+#include "core/strings/stringroutines.h"
 
 // Owns the strings it makes until it goes away.
 class TestStrings {

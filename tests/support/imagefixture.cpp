@@ -1,6 +1,6 @@
 #include "imagefixture.h"
 #include "testfiles.h"
-#include "core/image.h"
+#include "core/image/image.h"
 #include <gtest/gtest.h>
 #include <fstream>
 #include <sstream>

@@ -2,8 +2,8 @@
 // entry: they set up what it sets up before anything else runs.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include "core/image.h"
-#include "core/utility.h"
+#include "core/image/image.h"
+#include "core/services/utility.h"
 
 namespace {
 

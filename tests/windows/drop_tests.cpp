@@ -5,10 +5,10 @@
 // when it handles DropObject, else for the window, with a DragItem that
 // carries what was dropped.
 #include "windowtesting.h"
-#include "ui/dragitem.h"
-#include "ui/eventloop.h"
-#include "ui/uistate.h"
-#include "core/string.h"
+#include "ui/drops/dragitem.h"
+#include "ui/loop/eventloop.h"
+#include "ui/loop/uistate.h"
+#include "core/strings/string.h"
 #include "files/fileclasses.h"
 #include <gtest/gtest.h>
 #include <ole2.h>

@@ -2,10 +2,10 @@
 // with and without capture, presses on drawn panes, resizing with the
 // control locks, keys, closing and quitting, and an idle loop.
 #include "windowtesting.h"
-#include "ui/controlbase.h"
-#include "ui/pane.h"
-#include "ui/uistate.h"
-#include "core/string.h"
+#include "ui/controls/controlbase.h"
+#include "ui/panes/pane.h"
+#include "ui/loop/uistate.h"
+#include "core/strings/string.h"
 #include <gtest/gtest.h>
 #include <atomic>
 #include <map>

@@ -1,11 +1,11 @@
 // The menu bar of a description: its native menus, the EnableMenuItems
 // cycle, command dispatch, the accelerators and RuntimeMenuReference.
 #include "windowtesting.h"
-#include "ui/menubar.h"
-#include "ui/menucommands.h"
-#include "ui/menuitems.h"
-#include "ui/uistate.h"
-#include "core/string.h"
+#include "ui/menus/menubar.h"
+#include "ui/menus/menucommands.h"
+#include "ui/menus/menuitems.h"
+#include "ui/loop/uistate.h"
+#include "core/strings/string.h"
 #include <gtest/gtest.h>
 #include <thread>
 

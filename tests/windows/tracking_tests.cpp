@@ -4,7 +4,7 @@
 // capture. Outside MDI mode the loop polls the cursor; in MDI mode the
 // windows' own mouse messages report it. Both modes run the same steps.
 #include "windowtesting.h"
-#include "ui/uistate.h"
+#include "ui/loop/uistate.h"
 #include <gtest/gtest.h>
 
 namespace {

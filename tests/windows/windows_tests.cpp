@@ -2,10 +2,10 @@
 // they show, closing during Open, the modal refusal and the dialog owner.
 #include "windowtesting.h"
 #include "msgboxwatcher.h"
-#include "ui/dialogowner.h"
-#include "ui/uistate.h"
-#include "core/properties.h"
-#include "core/string.h"
+#include "ui/shell/dialogowner.h"
+#include "ui/loop/uistate.h"
+#include "core/objects/properties.h"
+#include "core/strings/string.h"
 #include <gtest/gtest.h>
 #include <atomic>
 #include <thread>

@@ -2,7 +2,7 @@
 // drawn pane, and ways to run the loop while messages are posted.
 #pragma once
 #include "imagefixture.h"
-#include "ui/window.h"
+#include "ui/windows/window.h"
 #include <functional>
 #include <string>
 
