@@ -3,7 +3,7 @@
 // system call, so what was written is in the file at once. Callers that want
 // fewer calls read in blocks, as the text input stream does.
 #pragma once
-#include "bytestream.h"
+#include "core/image/bytestream.h"
 
 class FileStream : public ByteStream {
 public:

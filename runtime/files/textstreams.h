@@ -2,7 +2,7 @@
 // TextOutputStream writes texts and lines, both through a byte stream that
 // they own from their creation until Close.
 #pragma once
-#include "bytestream.h"
+#include "core/image/bytestream.h"
 #include <cstdint>
 
 struct ObjectInstance;

@@ -2,7 +2,7 @@
 // character-set code, the frame flag and the application's name.
 #pragma once
 #include "core/image/settings.h"
-#include "files/memorystream.h"
+#include "core/image/memorystream.h"
 #include <string>
 
 inline void LoadSettings(uint8_t characterSetCode, bool framed, const std::string& name) {

@@ -2,7 +2,7 @@
 // the image of a project with those types would.
 #pragma once
 #include "core/image/settings.h"
-#include "files/memorystream.h"
+#include "core/image/memorystream.h"
 #include <string>
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "core/objects/objects.h"
 #include "core/image/settings.h"
 #include "core/strings/string.h"
-#include "files/memorystream.h"
+#include "core/image/memorystream.h"
 
 namespace {
 

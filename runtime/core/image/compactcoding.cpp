@@ -1,6 +1,6 @@
 // Compact integers and strings.
 #include "compactcoding.h"
-#include "files/bytestream.h"
+#include "bytestream.h"
 #include "core/strings/string.h"
 #include "core/services/utility.h"
 

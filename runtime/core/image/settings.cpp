@@ -2,7 +2,7 @@
 // compact integers; its texts compact strings (compactcoding.h).
 #include "settings.h"
 #include "compactcoding.h"
-#include "files/bytestream.h"
+#include "bytestream.h"
 #include "core/strings/string.h"
 #include "core/services/utility.h"
 #include <windows.h>

@@ -17,7 +17,7 @@
 #include "core/image/settings.h"
 #include "core/strings/string.h"
 #include "core/services/utility.h"
-#include "files/memorystream.h"
+#include "core/image/memorystream.h"
 #include "ui/menus/menubar.h"
 
 namespace {

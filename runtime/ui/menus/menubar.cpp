@@ -11,7 +11,7 @@
 #include "core/image/compactcoding.h"
 #include "core/strings/string.h"
 #include "core/services/utility.h"
-#include "files/bytestream.h"
+#include "core/image/bytestream.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "core/strings/string.h"
 #include "core/strings/stringmap.h"
 #include "core/services/utility.h"
-#include "files/memorystream.h"
+#include "core/image/memorystream.h"
 #include <cstdio>
 #include <cstring>
 
