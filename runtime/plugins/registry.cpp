@@ -32,6 +32,19 @@ bool DeclarationMatches(const char* declaration, const char* text, uint32_t leng
            CaseTableEqual(declaration, static_cast<uint32_t>(strlen(declaration)), text, length);
 }
 
+const void* ControlOrClassNamed(const char* name, uint32_t length) {
+    if (ClassRecord* control = FindInList(pluginControls, name, length)) return control;
+    return FindInList(pluginClasses, name, length);
+}
+
+const void* ClassOrControlNamed(const char* name, uint32_t length) {
+    if (ClassRecord* cls = FindInList(pluginClasses, name, length)) return cls;
+    return FindInList(pluginControls, name, length);
+}
+
+const ExtensionSearches kRegistrySearches = {ControlOrClassNamed, ClassOrControlNamed,
+                                             FindPluginMethodRoutine, FindPluginPropertyAccessor};
+
 } // namespace
 
 PluginClass* PluginClassOf(const ClassRecord* cls) {
@@ -52,29 +65,19 @@ PluginClass* FirstPluginControl() { return pluginControls; }
 PluginClass* FirstPluginClass() { return pluginClasses; }
 
 void AddPluginControl(PluginClass* control) {
+    SetExtensionSearches(&kRegistrySearches);
     control->nextOfKind = pluginControls;
     pluginControls = control;
 }
 
 void AddPluginClass(PluginClass* cls) {
+    SetExtensionSearches(&kRegistrySearches);
     cls->nextOfKind = pluginClasses;
     pluginClasses = cls;
 }
 
 ClassRecord* FindClassNamed(const char* name, uint32_t length) {
-    if (ClassRecord* builtin = FindBuiltinClass(name, length)) return builtin;
-    if (ClassRecord* control = FindInList(pluginControls, name, length)) return control;
-    return FindInList(pluginClasses, name, length);
-}
-
-const void* FindClassByName(const char* name, uint32_t length) {
-    return FindClassNamed(name, length);
-}
-
-const void* FindClassForLinking(const char* name, uint32_t length) {
-    if (ClassRecord* builtin = FindBuiltinClass(name, length)) return builtin;
-    if (ClassRecord* cls = FindInList(pluginClasses, name, length)) return cls;
-    return FindInList(pluginControls, name, length);
+    return static_cast<ClassRecord*>(const_cast<void*>(FindClassByName(name, length)));
 }
 
 const PluginProperty* FindPluginProperty(const ClassRecord* cls, const char* name, uint32_t length) {
@@ -124,6 +127,7 @@ const void* FindPluginPropertyAccessor(const void* owner, const char* name, uint
 const GlobalMethod* FirstGlobalMethod() { return globalMethods; }
 
 void AddGlobalMethod(const uint32_t* definition) {
+    SetExtensionSearches(&kRegistrySearches);
     GlobalMethod* method = static_cast<GlobalMethod*>(NewRuntimeRecord(sizeof(GlobalMethod)));
     *method = GlobalMethod{globalMethods, definition};
     globalMethods = method;

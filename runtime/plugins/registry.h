@@ -1,16 +1,10 @@
-// What the image linker asks of the class dictionary and the plug-in
-// registries when it binds deferred names. Owners are opaque to the linker.
+// The searches of the plug-in registries by name. The core reaches them
+// through the searches of core/objects/classsearch.h, which the registries
+// hand it when the first plug-in class, control or global method is added.
+// Owners are opaque to the image linker.
 #pragma once
+#include "core/objects/classsearch.h"
 #include <cstdint>
-
-// A class by name: the runtime's class dictionary first, then the plug-in
-// classes, then the plug-in controls (case-insensitive, the case table).
-const void* FindClassForLinking(const char* name, uint32_t length);
-
-// A class by name for everything else (the image's class references among
-// them): the class dictionary, then the plug-in controls, then the plug-in
-// classes.
-const void* FindClassByName(const char* name, uint32_t length);
 
 // A plug-in method by its declaration text: the owner's methods, or the
 // global methods when owner is null. The routine, or its assigning routine.

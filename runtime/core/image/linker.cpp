@@ -7,7 +7,7 @@
 #include "core/strings/string.h"
 #include "core/services/utility.h"
 #include "core/services/failedassertion.h"
-#include "plugins/registry.h"
+#include "core/objects/classsearch.h"
 #include <cstring>
 
 namespace {
@@ -268,10 +268,10 @@ const void* ResolveDeferredName(const char* text, uint32_t length) {
     switch (kind) {
     case 'M':
     case 'W':
-        return FindPluginMethodRoutine(owner, member, memberLength, kind == 'W');
+        return FindExtensionMethod(owner, member, memberLength, kind == 'W');
     case 'G':
     case 'S':
-        return owner ? FindPluginPropertyAccessor(owner, member, memberLength, kind == 'S') : nullptr;
+        return owner ? FindExtensionProperty(owner, member, memberLength, kind == 'S') : nullptr;
     default:
         FailedAssertion(0, 4, "RuntimeMain", 507);
         return nullptr;

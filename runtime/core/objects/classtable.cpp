@@ -16,7 +16,7 @@
 #include "core/services/failedassertion.h"
 #include "core/strings/string.h"
 #include "core/services/utility.h"
-#include "plugins/registry.h"
+#include "classsearch.h"
 
 namespace {
 
