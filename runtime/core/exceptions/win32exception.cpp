@@ -21,7 +21,7 @@
 #include "core/image/settings.h"
 #include "core/services/shutdownhandlers.h"
 #include "core/strings/string.h"
-#include "ui/shell/msgbox.h"
+#include "core/services/usermessage.h"
 #include <windows.h>
 #include <cstring>
 
@@ -259,7 +259,7 @@ StringObject* FillInClassName(const StringObject* pattern, const StringObject* n
 [[noreturn]] void EndWithUnhandledException(ObjectInstance* exception) {
     StringRef message(
         FillInClassName(RuntimeMessageText(kUnhandledExceptionText), ClassDisplayName(exception->cls)));
-    RuntimeMsgBox(message.get());
+    ShowUserMessage(message.get());
     RunShutdownHandlers();
     ExitProcess(0);
 }

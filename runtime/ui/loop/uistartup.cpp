@@ -7,6 +7,8 @@
 #include "ui/menus/menuitems.h"
 #include "ui/windows/windowevents.h"
 #include "ui/windows/windowprocedure.h"
+#include "ui/shell/msgbox.h"
+#include "core/services/usermessage.h"
 #include "core/image/image.h"
 
 namespace {
@@ -48,6 +50,7 @@ void RegisterUserInterfaceClasses() {
     RegisterGraphicsClass();
     RegisterControlClasses();
     RegisterDragItemClass();
+    SetUserMessageBox(RuntimeMsgBox);
 }
 
 void SetDefaultControlFonts() {}
