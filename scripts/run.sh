@@ -11,6 +11,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TESSEL_BUILD_DIR:-$root/build}"
+source "$root/scripts/steps.sh"
+step_log "$build/logs/run.log"
+export TESSEL_STEP_LOG
+echo "Building and running Airport Tessel; the full output goes to $TESSEL_STEP_LOG" >&2
 
 bash "$root/scripts/build.sh"
 
@@ -26,17 +30,31 @@ if [ -n "${DISPLAY:-}" ]; then
     # A prefix of its own: the tests' prefix leaves window management to
     # Wine, which suits a virtual display but not a desktop.
     export WINEPREFIX="$run/wineprefix" WINEDLLOVERRIDES="mscoree,mshtml="
-    exec wine Tessel21.exe
+    [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >>"$TESSEL_STEP_LOG" 2>&1
+    bash "$root/scripts/winefonts.sh" "$WINEPREFIX"
+    echo "Starting $run/Tessel21.exe on $DISPLAY with the sample data in $run/data" >&2
+    echo "(its subsets go where you save them; Wine's messages go to $TESSEL_STEP_LOG)" >&2
+    exec wine Tessel21.exe >>"$TESSEL_STEP_LOG" 2>&1
 fi
 
 output="$build/session"
-rm -rf "$output"
-echo "No X display: running one session on a virtual display; results go to $output" >&2
 winpath() { echo "Z:$1" | tr / '\\'; }
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$build/win32/wine-run" "$build/win32/tests/app/tessel_session.exe" \
-    "$(winpath "$program")" "$(winpath "$root/data")" "$(winpath "$output")"
-for picture in "$output"/*.bmp; do
-    convert "$picture" "${picture%.bmp}.png" && rm "$picture"
-done
-echo "Subsets: $output/new_apt.dat, new_nav.dat, new_fix.dat; pictures of the windows: $output/*.png"
+session() {
+    rm -rf "$output"
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+        "$build/win32/wine-run" "$build/win32/tests/app/tessel_session.exe" \
+        "$(winpath "$program")" "$(winpath "$root/data")" "$(winpath "$output")"
+    for picture in "$output"/*.bmp; do
+        convert "$picture" "${picture%.bmp}.png" && rm "$picture"
+    done
+}
+echo "No X display: a driver uses the program on a virtual display as a person would." >&2
+step "Session: the Low Countries from data/" session
+
+cat >&2 <<END
+
+Done. In $output:
+  new_apt.dat, new_nav.dat, new_fix.dat   the subsets of the sample data
+  $(cd "$output" && ls *.png | tr '\n' ' ')
+                                          a picture of each window
+END
