@@ -400,3 +400,39 @@ TEST_F(AppearanceWindow, AMovedBevelButtonShowsItsPressedFaceWhereItIs) {
         ControlHost::Pump(200);
     }
 }
+
+// A half of the little arrows stays pressed, and its event repeats, while
+// the press is dragged out of the arrows to the left or above; dragged
+// below or to the right it lets go.
+TEST_F(AppearanceWindow, LittleArrowsDraggedOutLeftOrAboveKeepRepeating) {
+    struct Case {
+        const char* what;
+        int dx, dy;          // from the arrows' top-left
+        bool repeats;
+    } cases[] = {
+        {"left", -10, 5, true},
+        {"above", 5, -10, true},
+        {"right", 20, 5, false},
+        {"below", 5, 30, false},
+    };
+    for (const Case& c : cases) {
+        ControlHost host(120, 100);
+        ObjectInstance* arrows = host.New(Subclass("LittleArrows", {{"Up", CountUp}, {"Down", CountDown}}),
+                                          40, 40, 13, 23);
+        host.CreatePane(arrows);
+        seen = Seen{};
+        MoveCursorTo(host.hwnd(), 45, 45);
+        ControlHost::Pump(30);
+        PressButton(true);
+        for (int i = 0; i < 30; i++) {          // held there, jiggling, for about a second
+            MoveCursorTo(host.hwnd(), 40 + c.dx, 40 + c.dy + (i & 1));
+            ControlHost::Pump(30);
+        }
+        EXPECT_EQ(DataByte(arrows, 8), c.repeats ? 1 : 0) << c.what;   // the part drawn pressed
+        PressButton(false);
+        ControlHost::Pump(60);
+        if (c.repeats) EXPECT_GE(seen.ups.size(), 2u) << c.what;
+        else EXPECT_EQ(seen.ups.size(), 1u) << c.what;
+        EXPECT_EQ(seen.downs, 0) << c.what;
+    }
+}
