@@ -219,6 +219,29 @@ void RemoveReceiver(Instance* instance, void* receiver) {
         }
 }
 
+// Calls each receiver's PerformAction in list order. A receiver may add or
+// remove receivers while it runs, so the list is copied first and every
+// receiver is held until all have run.
+void NotifyReceivers(Receiver* receivers) {
+    int count = 0;
+    for (Receiver* receiver = receivers; receiver; receiver = receiver->next) count++;
+    if (!count) return;
+    void** objects = static_cast<void**>(HeapAlloc(GetProcessHeap(), 0, count * sizeof(void*)));
+    if (!objects) return;
+    int held = 0;
+    for (Receiver* receiver = receivers; receiver; receiver = receiver->next) {
+        LockObject(receiver->object);
+        objects[held++] = receiver->object;
+    }
+    using PerformAction = void (*)(void*);
+    for (int i = 0; i < held; i++)
+        if (auto perform = reinterpret_cast<PerformAction>(
+                InterfaceRoutine(objects[i], "actionNotificationReceiver", "PerformAction")))
+            perform(objects[i]);
+    for (int i = 0; i < held; i++) UnlockObject(objects[i]);
+    HeapFree(GetProcessHeap(), 0, objects);
+}
+
 // Shows the menu at the button's bottom-left (HasMenu 1) or top-right
 // corner; the command chosen, or 0.
 int ShowMenu(Instance* instance, BevelData* data) {
@@ -321,11 +344,7 @@ void Release(Instance* instance, int x, int y) {
         if (!handled) FireEvent(instance, actionEvent);
     }
     data->mouseDownHandled = 0;
-    using PerformAction = void (*)(void*);
-    for (Receiver* receiver = data->receivers; receiver; receiver = receiver->next)
-        if (auto perform = reinterpret_cast<PerformAction>(
-                InterfaceRoutine(receiver->object, "actionNotificationReceiver", "PerformAction")))
-            perform(receiver->object);
+    NotifyReceivers(data->receivers);
 }
 
 void Close(Instance*) {}

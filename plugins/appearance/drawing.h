@@ -58,6 +58,11 @@ void DrawLittleArrows(HDC dc, const RECT& bounds, const LittleArrowsLook& look,
 // The part at (x, y): up for y < top + 12, down below; none outside the
 // 13 x 23 area at the bounds' top-left.
 int LittleArrowsPartAt(const RECT& bounds, int x, int y);
+// The part that a press or a drag reaches at (x, y), in window coordinates:
+// bounded by the area's right and bottom edges and by the window's left and
+// top, not by the area's left and top, so that a pressed half dragged out
+// to the left or above stays pressed.
+int LittleArrowsPartInReach(const RECT& bounds, int x, int y);
 
 // The well's frame and white inside; *picture receives where a picture of
 // width x height goes (the well's top-left when it is larger than the well).

@@ -45,8 +45,12 @@ void DrawThemed(HDC dc, const RECT& bounds, const LittleArrowsLook& look, const 
 } // namespace
 
 int LittleArrowsPartAt(const RECT& bounds, int x, int y) {
-    if (x < bounds.left || y < bounds.top || x >= bounds.left + kWidth || y >= bounds.top + kHeight)
-        return kNoPart;
+    if (x < bounds.left || y < bounds.top) return kNoPart;
+    return LittleArrowsPartInReach(bounds, x, y);
+}
+
+int LittleArrowsPartInReach(const RECT& bounds, int x, int y) {
+    if (x < 0 || y < 0 || x >= bounds.left + kWidth || y >= bounds.top + kHeight) return kNoPart;
     return y < bounds.top + kUpHeight ? kUpPart : kDownPart;
 }
 

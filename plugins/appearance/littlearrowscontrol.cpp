@@ -52,7 +52,7 @@ void Redraw(Instance* instance, void* graphics) { Draw(instance, graphics, Data(
 
 bool Click(Instance* instance, int x, int y, int) {
     if (!ControlEnabled(instance)) return false;
-    int part = LittleArrowsPartAt(ControlRect(instance), x, y);
+    int part = LittleArrowsPartInReach(ControlRect(instance), x, y);
     if (part == kNoPart) return false;
     ArrowsData* data = Data(instance);
     data->clickTime = GetTickCount() / 16;
@@ -64,7 +64,7 @@ bool Click(Instance* instance, int x, int y, int) {
 
 void Drag(Instance* instance, int x, int y) {
     ArrowsData* data = Data(instance);
-    int part = x < 0 || y < 0 ? kNoPart : LittleArrowsPartAt(ControlRect(instance), x, y);
+    int part = LittleArrowsPartInReach(ControlRect(instance), x, y);
     if (part != kNoPart && part == data->pressedPart) {
         if (data->drawnPressed != part) Draw(instance, nullptr, part);
         DWORD now = GetTickCount();

@@ -1,6 +1,7 @@
 // The control-related entry points that plug-ins call: geometry, state,
 // drawing and the window of a plug-in control instance.
 #include "pluginpane.h"
+#include "plugincontrols.h"
 #include "core/objects/objects.h"
 #include "ui/controls/controlbase.h"
 #include "ui/controls/controlshortcuts.h"
@@ -27,10 +28,7 @@ void SetControlVisible(ObjectInstance* instance, bool visible) {
 }
 
 ObjectInstance* OPALGetControlGraphics(ObjectInstance* instance) {
-    HDC dc = instance ? PluginPaneSurface(instance) : nullptr;
-    if (!dc) return nullptr;
-    const Bounds& b = AsRectControl(instance)->bounds;
-    return NewGraphics(dc, b.Width(), b.Height());
+    return instance ? NewPluginPaneGraphics(instance) : nullptr;
 }
 
 HWND GetControlHWND(ObjectInstance* instance) {
@@ -87,10 +85,14 @@ ObjectInstance* getControlWindow(ObjectInstance* instance) {
 }
 
 // The caption's mnemonic becomes the control's Alt shortcut, in place of
-// the one it had; a caption without one changes nothing.
+// the one it had; a caption without one changes nothing. The control keeps
+// it for its pane: a caption set before the pane exists (from the window's
+// description) is registered when the pane is made.
 void OPALSetAccelerator(ObjectInstance* instance, StringObject* caption) {
-    Pane* pane = instance ? AsControl(instance)->pane : nullptr;
-    if (pane && MnemonicOf(caption)) RegisterMnemonic(pane, caption, ShortcutKind::Button);
+    char mnemonic = instance ? MnemonicOf(caption) : 0;
+    if (!mnemonic) return;
+    AsPluginControl(instance)->mnemonic = mnemonic;
+    if (Pane* pane = AsControl(instance)->pane) RegisterMnemonicKey(pane, mnemonic, ShortcutKind::Button);
 }
 
 // A picture description: words 2 and 3 are the width and height in pixels.

@@ -10,6 +10,7 @@
 #include "core/objects/objects.h"
 #include "core/services/periodictasks.h"
 #include "ui/controls/controlbase.h"
+#include "ui/controls/controlshortcuts.h"
 #include "ui/panes/drawnpane.h"
 #include "ui/drawing/graphics.h"
 #include "ui/windows/windowinput.h"
@@ -22,8 +23,10 @@ enum { kSlotMouseEnter = 16, kSlotMouseExit = 17, kSlotMouseMove = 18 };
 
 // The modifier keys as plug-ins read them: the event-record bits of the
 // platform the plug-in interface comes from. Its command key is Control
-// here, as in the runtime's menu shortcuts, so a key typed with Control
-// held arrives with the command bit as well as the control bit.
+// here, as in the runtime's menu shortcuts, so a key typed or a click made
+// with Control held arrives with the command bit as well as the control
+// bit. That platform's contextual click is a click with Control held: a
+// right-button press arrives with the control bit alone.
 enum : uint32_t {
     kCommandKey = 0x100, kShiftKey = 0x200, kCapsLock = 0x400, kOptionKey = 0x800, kControlKey = 0x1000
 };
@@ -35,7 +38,7 @@ uint32_t ModifierBits() {
     if (KeyIsDown(VK_SHIFT)) bits |= kShiftKey;
     if (GetKeyState(VK_CAPITAL) & 1) bits |= kCapsLock;
     if (KeyIsDown(VK_MENU)) bits |= kOptionKey;
-    if (KeyIsDown(VK_CONTROL)) bits |= kControlKey;
+    if (KeyIsDown(VK_CONTROL)) bits |= kControlKey | kCommandKey;
     return bits;
 }
 
@@ -95,10 +98,11 @@ public:
         fields->enabled = enabled;
     }
 
-    bool MouseDown(int x, int y, bool) override {
+    bool MouseDown(int x, int y, bool rightButton) override {
         if (!TakeFocus()) return false;
+        uint32_t modifiers = ModifierBits() | (rightButton ? kControlKey : 0);
         bool handled = false;
-        bool closed = Call<bool (*)(ObjectInstance*, int, int, int)>(kSlotMouseDown, &handled, x, y, 0);
+        bool closed = Call<bool (*)(ObjectInstance*, int, int, uint32_t)>(kSlotMouseDown, &handled, x, y, modifiers);
         return handled && !closed;
     }
     void MouseDrag(int x, int y) override { CallVoid<void (*)(ObjectInstance*, int, int)>(kSlotMouseDrag, x, y); }
@@ -106,6 +110,14 @@ public:
     void MouseEnter() override { CallVoid<void (*)(ObjectInstance*)>(kSlotMouseEnter); }
     void MouseExit() override { CallVoid<void (*)(ObjectInstance*)>(kSlotMouseExit); }
     void MouseMove(int x, int y) override { CallVoid<void (*)(ObjectInstance*, int, int)>(kSlotMouseMove, x, y); }
+
+    // The pane framework's state notification: slot 13 hears of every
+    // state change once it has been applied (enabled, shown).
+    void ApplyState(int code) override {
+        DrawnPane::ApplyState(code);
+        if (!instance_ || closing) return;
+        if (auto changed = reinterpret_cast<void (*)(ObjectInstance*)>(Slot(kSlotStateChanged))) changed(control_);
+    }
 
     bool AcceptsFocus() override { return (cls_->definition[3] & kAcceptsFocus) != 0; }
 
@@ -129,7 +141,6 @@ public:
         bool types = PeekMessageA(&typed, hwnd, typing, typing, PM_NOREMOVE) != 0;
         uint32_t character = types ? typed.wParam & 0xFF : 0;
         uint32_t modifiers = ModifierBits();
-        if (modifiers & kControlKey) modifiers |= kCommandKey;
         bool handled = false;
         if (Call<bool (*)(ObjectInstance*, uint32_t, uint32_t, uint32_t)>(kSlotKeyDown, &handled, character,
                                                                           key & 0xFF, modifiers))
@@ -140,24 +151,15 @@ public:
         return true;
     }
 
+    // The pane's Alt shortcut goes with it: the shortcut table must not
+    // point at a pane that is gone.
     void Close() override {
+        RemoveShortcutsOf(nullptr, this);
         if (idleAdded_) RemovePeriodicTask(&idle_.task);
         idleAdded_ = false;
         if (instance_)
             if (auto close = reinterpret_cast<void (*)(ObjectInstance*)>(Slot(kSlotClose))) close(control_);
-        if (surface_) ReleaseDC(hwnd_, surface_);
-        surface_ = nullptr;
         DrawnPane::Close();
-    }
-
-    // A device context in the window's client coordinates, kept until the
-    // pane closes.
-    HDC Surface() {
-        if (!surface_ && hwnd_) {
-            surface_ = GetDC(hwnd_);
-            SetViewportOrgEx(surface_, -bounds_.left, -bounds_.top, nullptr);
-        }
-        return surface_;
     }
 
 private:
@@ -208,7 +210,6 @@ private:
     bool instance_ = true;
     IdleTask idle_;
     bool idleAdded_ = false;
-    HDC surface_ = nullptr;
 };
 
 } // namespace
@@ -220,6 +221,7 @@ void CreatePluginPane(ObjectInstance* control) {
     PluginPane* pane = new PluginPane(control, cls);
     AddPane(fields->control.runtimeWindow, pane);
     fields->control.pane = pane;
+    RegisterMnemonicKey(pane, AsPluginControl(control)->mnemonic, ShortcutKind::Button);
     pane->Open();
 }
 
@@ -237,7 +239,9 @@ void ForgetPaneInstance(ObjectInstance* control) {
     if (Pane* pane = AsControl(control)->pane) static_cast<PluginPane*>(pane)->Forget();
 }
 
-HDC PluginPaneSurface(ObjectInstance* control) {
+ObjectInstance* NewPluginPaneGraphics(ObjectInstance* control) {
     Pane* pane = AsControl(control)->pane;
-    return pane ? static_cast<PluginPane*>(pane)->Surface() : nullptr;
+    if (!pane) return nullptr;
+    const Bounds& b = pane->bounds();
+    return NewWindowGraphics(pane->hwnd(), RECT{b.left, b.top, b.right, b.bottom});
 }

@@ -12,6 +12,6 @@ void CreatePluginPane(ObjectInstance* control);
 void DestroyPluginPane(ObjectInstance* control);
 // Tells the pane that its instance is gone.
 void ForgetPaneInstance(ObjectInstance* control);
-// A device context of the pane in its window's client coordinates; null
-// without a pane.
-HDC PluginPaneSurface(ObjectInstance* control);
+// A new Graphics object drawing into the pane in its window's client
+// coordinates, where the pane is now; null without a pane.
+ObjectInstance* NewPluginPaneGraphics(ObjectInstance* control);

@@ -8,10 +8,15 @@
 #include "plugins/registry.h"
 #include <gtest/gtest.h>
 #include <cstring>
+#include <string>
+#include <vector>
+
+extern "C" uint32_t GetInterfaceRoutine(ObjectInstance* object, const char* interfaceName, const char* routine);
 
 namespace {
 
 constexpr int kBevelButtonIndex = 2;   // in the fixture's class list
+constexpr int kListenerIndex = 4;      // implements actionNotificationReceiver
 
 std::string Text(StringObject* s) {
     std::string text = StringText(s);
@@ -136,4 +141,60 @@ TEST(Apctl1, TheLibraryExportsOnlyItsEntryPoint) {
     EXPECT_EQ(exports->NumberOfNames, 1u);
     EXPECT_EQ(exports->NumberOfFunctions, 1u);
     EXPECT_NE(GetProcAddress(module, "OPALPluginMain"), nullptr);
+}
+
+namespace {
+
+// The listeners that PerformAction reached since the last time asked.
+std::vector<ObjectInstance*> TakePerformed(HostFixture& host) {
+    int& count = host.image.Data<int>("performedCount");
+    auto* performed = reinterpret_cast<ObjectInstance**>(host.image["performedBy"]);
+    std::vector<ObjectInstance*> taken(performed, performed + count);
+    count = 0;
+    return taken;
+}
+
+// The bevel button's mouse-up slot, as the host calls it at a release.
+void Release(ObjectInstance* button) {
+    PluginClass* cls = PluginClassOf(ClassAtIndex(kBevelButtonIndex));
+    reinterpret_cast<void (*)(ObjectInstance*, int, int)>(cls->behaviour[5])(button, 0, 0);
+}
+
+} // namespace
+
+// The receiver methods take the runtime's interface actionNotificationReceiver,
+// so they register without a word and the image binds them; a release calls
+// every receiver's PerformAction, newest first, through GetInterfaceRoutine.
+TEST(Apctl1, ActionReceiversAreAddedByTheImageAndCalledAtARelease) {
+    Bevel b;
+    for (const std::string& diagnostic : b.host.diagnostics)
+        EXPECT_EQ(diagnostic.find("NotificationReceiver"), std::string::npos) << diagnostic;
+    // What the image's deferred names found: calling a name bound to
+    // nothing would jump to address 0.
+    ClassRecord* bevel = ClassAtIndex(kBevelButtonIndex);
+    for (const char* declaration : {"addActionNotificationReceiver(receiver As actionNotificationReceiver)",
+                                     "removeActionNotificationReceiver(receiver As actionNotificationReceiver)"})
+        ASSERT_NE(FindPluginMethodRoutine(bevel, declaration, uint32_t(strlen(declaration)), false), nullptr)
+            << declaration;
+
+    ObjectRef first(RuntimeNewObject(kListenerIndex));
+    ObjectRef second(RuntimeNewObject(kListenerIndex));
+    uint32_t perform = GetInterfaceRoutine(first.get(), "actionNotificationReceiver", "performaction");
+    EXPECT_EQ(perform, reinterpret_cast<uint32_t>(b.host.image["ListenerPerformAction"]));
+    EXPECT_EQ(GetInterfaceRoutine(b.button.get(), "actionNotificationReceiver", "PerformAction"), 0u);
+
+    auto add = b.Call<void (*)(ObjectInstance*, ObjectInstance*)>("CallAddReceiver");
+    auto remove = b.Call<void (*)(ObjectInstance*, ObjectInstance*)>("CallRemoveReceiver");
+    TakePerformed(b.host);
+    add(b.button.get(), first.get());
+    add(b.button.get(), second.get());
+    EXPECT_EQ(first.get()->refs, 2);                 // the button holds each once
+    Release(b.button.get());
+    EXPECT_EQ(TakePerformed(b.host), (std::vector<ObjectInstance*>{second.get(), first.get()}));
+    remove(b.button.get(), second.get());
+    Release(b.button.get());
+    EXPECT_EQ(TakePerformed(b.host), std::vector<ObjectInstance*>{first.get()});
+    EXPECT_EQ(second.get()->refs, 1);
+    remove(b.button.get(), first.get());
+    EXPECT_EQ(first.get()->refs, 1);
 }

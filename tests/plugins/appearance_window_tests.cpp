@@ -22,6 +22,7 @@
 extern "C" void DescribedCheckBoxAction(ObjectInstance*) {}
 extern "C" void DescribedTimerAction(ObjectInstance*) {}
 extern "C" void DescribedCanvasPaint(ObjectInstance*, ObjectInstance*) {}
+extern "C" void ctlPosSetter(ObjectInstance* control, uint32_t which, int32_t value);
 
 namespace {
 
@@ -318,4 +319,120 @@ TEST_F(AppearanceWindow, ACaptionsMnemonicBecomesTheAltShortcut) {
     const Shortcut* shortcut = FindShortcut("Alt+S");
     ASSERT_NE(shortcut, nullptr);
     EXPECT_EQ(shortcut->pane, AsControl(button)->pane);
+}
+
+// A caption given before the control has its pane, as the window's
+// description gives it, becomes the pane's Alt shortcut when the pane is
+// made; the shortcut goes when the window closes.
+TEST_F(AppearanceWindow, ACaptionGivenBeforeThePaneBecomesItsAltShortcut) {
+    {
+        ControlHost host(200, 80);
+        ObjectInstance* button = host.New(Plugin("BevelButton"), 20, 20, 80, 24);
+        StringRef marked(NewStringFromText("&Save"));
+        Set(button, "Caption", reinterpret_cast<uint32_t>(marked.get()));
+        StringRef plain(NewStringFromText("Fish &&Chips"));   // no mnemonic: the S stays
+        Set(button, "Caption", reinterpret_cast<uint32_t>(plain.get()));
+        EXPECT_EQ(FindShortcut("Alt+S"), nullptr);
+        host.CreatePane(button);
+        const Shortcut* shortcut = FindShortcut("Alt+S");
+        ASSERT_NE(shortcut, nullptr);
+        EXPECT_EQ(shortcut->pane, AsControl(button)->pane);
+    }
+    EXPECT_EQ(FindShortcut("Alt+S"), nullptr);
+}
+
+namespace {
+
+void PressButton(bool down) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    SendInput(1, &input, sizeof input);
+}
+
+void MoveCursorTo(HWND window, int x, int y) {
+    POINT at = {x, y};
+    ClientToScreen(window, &at);
+    SetCursorPos(at.x, at.y);
+}
+
+COLORREF PixelAt(HWND window, int x, int y) {
+    HDC dc = GetDC(window);
+    COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
+
+} // namespace
+
+// What a control draws from its mouse callbacks lands where the control is
+// now: a bevel button that was clicked once and then moved shows its pressed
+// face at its new place while the mouse button is held there.
+TEST_F(AppearanceWindow, AMovedBevelButtonShowsItsPressedFaceWhereItIs) {
+    struct Case {
+        const char* what;
+        uint32_t which;      // the position setter's parameter: 0 Left, 1 Top
+        int value, left, top;
+    } cases[] = {
+        {"Left", 0, 110, 110, 20},
+        {"Top", 1, 70, 20, 70},
+    };
+    for (const Case& c : cases) {
+        ControlHost host(240, 120);
+        ObjectInstance* button = host.New(Plugin("BevelButton"), 20, 20, 80, 24);
+        host.CreatePane(button);
+        ClickAt(host.hwnd(), 50, 30);
+        ctlPosSetter(button, c.which, c.value);
+        ControlHost::Pump(200);
+        ASSERT_EQ(AsRectControl(button)->bounds.left, c.left) << c.what;
+        ASSERT_EQ(AsRectControl(button)->bounds.top, c.top) << c.what;
+
+        MoveCursorTo(host.hwnd(), c.left + 30, c.top + 10);
+        ControlHost::Pump(30);
+        PressButton(true);
+        ControlHost::Pump(200);
+        EXPECT_EQ(PixelAt(host.hwnd(), c.left + 5, c.top + 5), GetSysColor(COLOR_BTNSHADOW)) << c.what;
+        MoveCursorTo(host.hwnd(), c.left + 30, c.top - 12);   // out of the button: no longer pressed
+        ControlHost::Pump(200);
+        EXPECT_EQ(PixelAt(host.hwnd(), c.left + 5, c.top + 5), GetSysColor(COLOR_BTNFACE)) << c.what;
+        PressButton(false);
+        ControlHost::Pump(200);
+    }
+}
+
+// A half of the little arrows stays pressed, and its event repeats, while
+// the press is dragged out of the arrows to the left or above; dragged
+// below or to the right it lets go.
+TEST_F(AppearanceWindow, LittleArrowsDraggedOutLeftOrAboveKeepRepeating) {
+    struct Case {
+        const char* what;
+        int dx, dy;          // from the arrows' top-left
+        bool repeats;
+    } cases[] = {
+        {"left", -10, 5, true},
+        {"above", 5, -10, true},
+        {"right", 20, 5, false},
+        {"below", 5, 30, false},
+    };
+    for (const Case& c : cases) {
+        ControlHost host(120, 100);
+        ObjectInstance* arrows = host.New(Subclass("LittleArrows", {{"Up", CountUp}, {"Down", CountDown}}),
+                                          40, 40, 13, 23);
+        host.CreatePane(arrows);
+        seen = Seen{};
+        MoveCursorTo(host.hwnd(), 45, 45);
+        ControlHost::Pump(30);
+        PressButton(true);
+        for (int i = 0; i < 30; i++) {          // held there, jiggling, for about a second
+            MoveCursorTo(host.hwnd(), 40 + c.dx, 40 + c.dy + (i & 1));
+            ControlHost::Pump(30);
+        }
+        EXPECT_EQ(DataByte(arrows, 8), c.repeats ? 1 : 0) << c.what;   // the part drawn pressed
+        PressButton(false);
+        ControlHost::Pump(60);
+        if (c.repeats) EXPECT_GE(seen.ups.size(), 2u) << c.what;
+        else EXPECT_EQ(seen.ups.size(), 1u) << c.what;
+        EXPECT_EQ(seen.downs, 0) << c.what;
+    }
 }

@@ -55,6 +55,10 @@ const Parsed kParsed[] = {
     {"Paint(c As Color) Handles nothing", "Paint", "c As Color", "", "c:Color"},
     {"Rows As Integer extra words", "Rows", nullptr, "Integer", ""},
     {"_hidden ' a comment As Integer", "_hidden", nullptr, "", ""},
+    {"addActionNotificationReceiver(receiver As actionNotificationReceiver)", "addActionNotificationReceiver",
+     "receiver As actionNotificationReceiver", "", "receiver:actionNotificationReceiver"},
+    {"Watch(r As DATANOTIFICATIONRECEIVER)", "Watch", "r As DATANOTIFICATIONRECEIVER", "",
+     "r:dataNotificationReceiver"},
 };
 
 struct Refused {
@@ -79,7 +83,7 @@ const Refused kRefused[] = {
 } // namespace
 
 TEST(Declarations, ParsedAsWritten) {
-    Host();   // the built-in classes (FolderItem) are registered
+    Host();   // the built-in classes (FolderItem, the receiver interfaces) are registered
     for (const Parsed& c : kParsed) {
         StringObject* diagnostic = nullptr;
         MethodDescriptor* d = ParseDeclaration(c.declaration, &diagnostic);

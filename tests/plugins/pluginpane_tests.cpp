@@ -99,6 +99,14 @@ ClassRecord* MyKeypad() {
     return cls;
 }
 
+// A plate at (20, 20) with its pane, its calls so far taken.
+ObjectInstance* PlateIn(ControlHost& host) {
+    ObjectInstance* plate = host.New(Named("Plate"), 20, 20, 80, 30);
+    host.CreatePane(plate);
+    TakeCalls();
+    return plate;
+}
+
 class PluginPanes : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InstallStoredPlugin("tplugin.dll"); }
@@ -144,7 +152,7 @@ TEST_F(PluginPanes, ClicksAndTabGiveTheFocusOnlyToControlsThatTakeIt) {
     controlEnabledSetter(first, 0, false);        // a disabled control is passed over
     PressKey(VK_TAB, VK_SHIFT);
     EXPECT_EQ(GetFocus(), PaneWindow(button));
-    EXPECT_EQ(TakeCalls(), (std::vector<SlotCall>{Call(second, 7)}));
+    EXPECT_EQ(TakeCalls(), (std::vector<SlotCall>{Call(first, 13, 1, 0), Call(second, 7)}));
 }
 
 // The key slot gets the character the key types, the key code and the
@@ -249,9 +257,7 @@ TEST_F(PluginPanes, AKeyTakenWithTheButtonHeldTracksTheMouse) {
 TEST_F(PluginPanes, AControlThatTakesNoFocusGetsNoKeys) {
     ControlHost host(200, 80);
     HandleWindowKeys(host);
-    ObjectInstance* plate = host.New(Named("Plate"), 20, 20, 80, 30);
-    host.CreatePane(plate);
-    TakeCalls();
+    ObjectInstance* plate = PlateIn(host);
     SetFocus(PaneWindow(plate));
     PressKey('Q');
     EXPECT_EQ(TakeCalls(), std::vector<SlotCall>{});
@@ -341,4 +347,78 @@ TEST_F(PluginPanes, TheColourBehindAControl) {
     HDC dc = GetDC(host.hwnd());
     EXPECT_EQ(GetPixel(dc, 30, 110), RGB(0x33, 0x66, 0x99));
     ReleaseDC(host.hwnd(), dc);
+}
+
+namespace {
+
+// A press of the left or right button at client coordinates of the window,
+// with a modifier key held.
+void PressAt(HWND window, int x, int y, bool right, WORD modifier) {
+    POINT at = {x, y};
+    ClientToScreen(window, &at);
+    SetCursorPos(at.x, at.y);
+    ControlHost::Pump(30);
+    INPUT inputs[4] = {};
+    UINT n = 0;
+    auto key = [&](bool up) {
+        inputs[n].type = INPUT_KEYBOARD;
+        inputs[n].ki.wVk = modifier;
+        inputs[n++].ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    };
+    if (modifier) key(false);
+    inputs[n].type = INPUT_MOUSE;
+    inputs[n++].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    inputs[n].type = INPUT_MOUSE;
+    inputs[n++].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    if (modifier) key(true);
+    SendInput(n, inputs, sizeof(INPUT));
+    ControlHost::Pump(300);
+}
+
+} // namespace
+
+// The click slot gets the modifier bits of the press, as the key slot does
+// (Control also sets the command bit), and a right-button press as the
+// contextual click of those bits: the control bit alone.
+TEST_F(PluginPanes, TheClickSlotGetsTheModifiersAndTheButton) {
+    ControlHost host(200, 80);
+    ObjectInstance* plate = PlateIn(host);
+    struct Case {
+        const char* what;
+        bool right;
+        WORD modifier;
+        unsigned modifiers;
+    } cases[] = {
+        {"left", false, 0, 0},
+        {"Shift and left", false, VK_SHIFT, 0x200},
+        {"Control and left", false, VK_CONTROL, 0x1100},
+        {"right", true, 0, 0x1000},
+        {"Shift and right", true, VK_SHIFT, 0x1200},
+    };
+    for (const Case& c : cases) {
+        PressAt(host.hwnd(), 40, 30, c.right, c.modifier);
+        EXPECT_EQ(TakeCalls(), (std::vector<SlotCall>{Call(plate, 3, 0, 0, c.modifiers)})) << c.what;
+    }
+}
+
+// Every change of a pane's state reaches slot 13 once it has been applied:
+// the control reads as it now is.
+TEST_F(PluginPanes, StateChangesReachSlot13) {
+    ControlHost host(200, 80);
+    ObjectInstance* plate = PlateIn(host);
+    struct Case {
+        const char* what;
+        void (*change)(ObjectInstance*, uint32_t, bool);
+        bool value;
+        unsigned visible, enabled;
+    } cases[] = {
+        {"hidden", ControlVisibleSetter, false, 0, 1},
+        {"disabled", controlEnabledSetter, false, 0, 0},
+        {"shown", ControlVisibleSetter, true, 1, 0},
+        {"enabled", controlEnabledSetter, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        c.change(plate, 0, c.value);
+        EXPECT_EQ(TakeCalls(), (std::vector<SlotCall>{Call(plate, 13, c.visible, c.enabled)})) << c.what;
+    }
 }

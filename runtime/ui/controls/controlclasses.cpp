@@ -6,10 +6,12 @@
 #include "editfield.h"
 #include "progressbar.h"
 #include "pushbutton.h"
+#include "receiverinterfaces.h"
 #include "statictext.h"
 #include "timer.h"
 
 void RegisterControlClasses() {
+    RegisterReceiverInterfaces();
     RegisterControlBaseClasses();
     RegisterControlBaseProperties();
     RegisterPushButtonClass();

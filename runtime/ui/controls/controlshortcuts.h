@@ -9,3 +9,5 @@ struct StringObject;
 // Enters the caption's mnemonic for the pane in place of what the pane had;
 // a caption without one leaves the pane without a shortcut.
 void RegisterMnemonic(Pane* pane, const StringObject* caption, ShortcutKind kind);
+// The same for a mnemonic already taken from its caption (MnemonicOf).
+void RegisterMnemonicKey(Pane* pane, char mnemonic, ShortcutKind kind);

@@ -12,6 +12,7 @@ struct GraphicsFields {
     int32_t width;           // 28
     int32_t height;          // 32
     uint32_t foreColor;      // 36: 0xRRGGBB
+    HWND dcOwner;            // 40: the window whose device context the object got for itself
 };
 
 namespace {
@@ -36,10 +37,21 @@ void WithPenAndBrush(ObjectInstance* g, bool filled, Draw draw) {
     if (filled) DeleteObject(brush);
 }
 
+// A device context that the object got for itself goes back to its window
+// when the object no longer draws.
+void ReleaseOwnDC(ObjectInstance* g) {
+    GraphicsFields* fields = Fields(g);
+    if (fields->dcOwner && fields->dc) ReleaseDC(fields->dcOwner, fields->dc);
+    fields->dcOwner = nullptr;
+}
+
+void DestroyGraphics(ObjectInstance* g, ClassRecord*) { ReleaseOwnDC(g); }
+
 } // namespace
 
 void RegisterGraphicsClass() {
-    if (!graphicsClass) graphicsClass = RegisterBuiltinClass("Graphics", nullptr, sizeof(GraphicsFields));
+    if (!graphicsClass)
+        graphicsClass = RegisterBuiltinClass("Graphics", nullptr, sizeof(GraphicsFields), nullptr, &DestroyGraphics);
 }
 
 ObjectInstance* NewGraphics(HDC dc, int width, int height) {
@@ -51,8 +63,21 @@ ObjectInstance* NewGraphics(HDC dc, int width, int height) {
     return g;
 }
 
+ObjectInstance* NewWindowGraphics(HWND window, const RECT& area) {
+    HDC dc = window ? GetDC(window) : nullptr;
+    if (!dc) return nullptr;
+    SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
+    ObjectInstance* g = NewGraphics(dc, area.right - area.left, area.bottom - area.top);
+    Fields(g)->dcOwner = window;
+    return g;
+}
+
 HDC GraphicsDC(ObjectInstance* g) { return g ? Fields(g)->dc : nullptr; }
-void DetachGraphics(ObjectInstance* g) { if (g) Fields(g)->dc = nullptr; }
+void DetachGraphics(ObjectInstance* g) {
+    if (!g) return;
+    ReleaseOwnDC(g);
+    Fields(g)->dc = nullptr;
+}
 
 extern "C" {
 

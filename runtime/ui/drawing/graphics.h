@@ -13,6 +13,11 @@ struct GraphicsFields;
 void RegisterGraphicsClass();
 // A new Graphics object drawing into dc, whose drawing area is width x height.
 ObjectInstance* NewGraphics(HDC dc, int width, int height);
+// A new Graphics object with a device context of its own for the window,
+// whose client area shows the given part of the drawing coordinates (its
+// top-left is area's); the context goes back to the window when the object
+// is released. Null without a context.
+ObjectInstance* NewWindowGraphics(HWND window, const RECT& area);
 // Its device context; null for nil or once it has been detached.
 HDC GraphicsDC(ObjectInstance* graphics);
 // The paint is over: the object draws nowhere any more (compiled code may keep it).

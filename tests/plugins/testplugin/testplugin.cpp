@@ -258,6 +258,12 @@ bool PadKey(void* instance, unsigned char character, unsigned char code, unsigne
     return handler && handler(instance, character, code, modifiers);
 }
 
+// Slot 13: how the control reads once its pane's state has changed.
+void PadStateChanged(void* instance) {
+    Note(instance, 13, Runtime<bool (*)(void*)>("GetControlVisible")(instance),
+         Runtime<bool (*)(void*)>("controlEnabledGetter")(instance));
+}
+
 void PadDrag(void* instance, int x, int y) { Note(instance, 4, x, y); }
 void PadRelease(void* instance, int x, int y) { Note(instance, 5, x, y); }
 void PadOpen(void* instance) { Note(instance, 9); }
@@ -265,7 +271,7 @@ void PadClose(void* instance) { Note(instance, 10); }
 
 void* const padBehaviour[25] = {nullptr, nullptr, Code(PadRedraw), Code(PadClick), Code(PadDrag), Code(PadRelease),
                                 Code(PadGotFocus), Code(PadLostFocus), Code(PadKey), Code(PadOpen),
-                                Code(PadClose)};
+                                Code(PadClose), nullptr, nullptr, Code(PadStateChanged)};
 
 ControlDefinition keypad = {5, "Keypad", 4, 1, 0, 0, 60, 30, nullptr, 0, nullptr, 0, keypadEvents, 2,
                             padBehaviour, 0, nullptr, 0, nullptr, nullptr, 0};
