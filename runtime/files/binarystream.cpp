@@ -74,6 +74,19 @@ StringObject* ReadBytes(ByteStream* stream, uint32_t count) {
     return StringPart(bytes.get(), 0, got);
 }
 
+// The length or the position of an open stream; 0 once it is closed.
+int32_t Measured(ObjectInstance* object, uint32_t (ByteStream::*measure)()) {
+    ByteStream* stream = OpenStream(object);
+    return stream ? static_cast<int32_t>((stream->*measure)()) : 0;
+}
+
+// Sets the length or the position. A negative one names no place in the
+// file: nothing changes.
+void Place(ObjectInstance* object, bool (ByteStream::*place)(uint32_t), int32_t at) {
+    ByteStream* stream = OpenStream(object);
+    if (stream && at >= 0) (stream->*place)(static_cast<uint32_t>(at));
+}
+
 void WriteBytes(ByteStream* stream, const StringObject* text, uint32_t count) {
     if (count > 0) stream->Write(StringBytes(text), count);
 }
@@ -102,24 +115,19 @@ extern "C" bool BinaryStreamEOF(ObjectInstance* object, uint32_t) {
 }
 
 extern "C" int32_t BinaryStreamGetLength(ObjectInstance* object, uint32_t) {
-    ByteStream* stream = OpenStream(object);
-    return stream ? static_cast<int32_t>(stream->Length()) : 0;
+    return Measured(object, &ByteStream::Length);
 }
 
-// A negative length or position names no place in the file: nothing changes.
 extern "C" void BinaryStreamSetLength(ObjectInstance* object, uint32_t, int32_t length) {
-    ByteStream* stream = OpenStream(object);
-    if (stream && length >= 0) stream->SetLength(static_cast<uint32_t>(length));
+    Place(object, &ByteStream::SetLength, length);
 }
 
 extern "C" int32_t BinaryStreamGetPosition(ObjectInstance* object, uint32_t) {
-    ByteStream* stream = OpenStream(object);
-    return stream ? static_cast<int32_t>(stream->Position()) : 0;
+    return Measured(object, &ByteStream::Position);
 }
 
 extern "C" void BinaryStreamSetPosition(ObjectInstance* object, uint32_t, int32_t position) {
-    ByteStream* stream = OpenStream(object);
-    if (stream && position >= 0) stream->SetPosition(static_cast<uint32_t>(position));
+    Place(object, &ByteStream::SetPosition, position);
 }
 
 extern "C" void BinaryStreamClose(ObjectInstance* object) {
