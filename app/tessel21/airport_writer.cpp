@@ -17,8 +17,8 @@ Str AirportLine(const SubsetWriter& out, const Apt* apt) {
 Str RunwayLine(const SubsetWriter& out, const Rwy* rwy) {
     Str line = Join(TS("10 "), out.Format(rwy->lat, TS("+00.000000")), TS(" "));
     line = Join(line, out.Format(rwy->lon, TS("+000.000000")), TS(" "));
-    line = Join(line, out.Format(rwy->number, TS("00")), TS(" "));
-    line = Join(line, rwy->suffix, out.Format(rwy->heading, TS("000.000")));
+    line = Join(line, out.Format(rwy->number, TS("00;-00")), TS(" "));
+    line = Join(line, rwy->suffix, out.Format(rwy->heading, TS("000.000;-000.000")));
     line = Join(line, TS(" "), out.Format(rwy->length, TS("000000;-000000")));
     line = Join(line, TS(" "), out.Format(rwy->width, TS("0000;-0000")));
     return Join(line, TS(" "), rwy->codes);

@@ -6,6 +6,7 @@
 #include "core/strings/string.h"
 #include "fileentry.h"
 #include "textstreams.h"
+#include "binarystream.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void RegisterFileClasses() {
     folderItemClass = RegisterBuiltinClass("FolderItem", nullptr, sizeof(FolderItemFields), nullptr,
                                            &DestroyFolderItem);
     RegisterTextStreamClasses();
+    RegisterBinaryStreamClass();
 }
 
 ObjectInstance* NewFolderItem() {

@@ -6,7 +6,7 @@
 struct ObjectInstance;
 struct StringObject;
 
-// Registers FolderItem (and, as they are built, the stream classes).
+// Registers FolderItem and the stream classes.
 void RegisterFileClasses();
 
 // A new FolderItem without a path.

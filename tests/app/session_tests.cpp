@@ -128,6 +128,33 @@ TEST(SessionStart, WithoutNavDatOrAirportsTheProgramEndsAfterItsMessages) {
     }
 }
 
+// A data file that is there but cannot be opened (held open here, shared
+// with no one) is reported as a missing one, and the program goes on as it
+// does without that file.
+TEST(SessionStart, ADataFileThatCannotBeOpenedIsReportedAsMissing) {
+    {
+        TemporaryFolder out;
+        Case c = Load("edges", out.path());
+        c.plan.lockedDataFile = "apt.dat";
+        SessionResult result = RunSession(c.plan);
+        EXPECT_FALSE(result.reachedMainWindow);
+        EXPECT_TRUE(result.ended);
+        EXPECT_EQ(result.messages, Load("noapt", out.path()).messages);
+        EXPECT_TRUE(result.saves.empty());
+    }
+    {
+        TemporaryFolder out;
+        Case c = Load("edges", out.path());
+        c.plan.lockedDataFile = "fix.dat";
+        SessionResult result = RunSession(c.plan);
+        ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
+        EXPECT_EQ(result.messages, Load("nofix", out.path()).messages);
+        EXPECT_TRUE(result.ended);
+        EXPECT_EQ(Read(out / "new_apt.dat"), Read(c.folder + "/expected/new_apt.dat"));
+        EXPECT_EQ(Read(out / "new_fix.dat"), Read(kCases + "/nofix/expected/new_fix.dat"));
+    }
+}
+
 TEST(SessionStart, ControlQAtTheMainWindowEndsTheProgramWithoutSaving) {
     TemporaryFolder out;
     Case c = Load("edges", out.path());

@@ -123,7 +123,7 @@ TEST(EntryTable, UnsupportedRoutinesReturnZeroOfTheirKind) {
         EXPECT_EQ(0, reinterpret_cast<IntRoutine>(routine)(7, 8)) << name;
     }
     for (const char* name : {"memoryGetDouble", "variantToDouble", "getDatabaseRecordDoubleColumn",
-                             "BinaryStreamReadDouble"}) {
+                             "memoryGetSingle"}) {
         void* routine = Routine(name);
         ASSERT_NE(nullptr, routine) << name;
         for (int call = 0; call < 10; call++)     // more calls than the FPU stack has room

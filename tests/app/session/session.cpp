@@ -25,6 +25,24 @@ void CopyData(const std::string& from, const std::string& to) {
         CopyWholeFile(from + "\\" + name, to + "\\" + name);   // a missing file is not copied
 }
 
+// A file held open and shared with no one while it lives, so that no other
+// process can open it (nothing is held for an empty path).
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path)
+        : handle_(path.empty() ? INVALID_HANDLE_VALUE
+                               : CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~HeldFile() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+private:
+    HANDLE handle_;
+};
+
 // Clicks into the field and types the text once the field has the caret;
 // true when the click gave it the caret.
 bool TypeInto(HWND window, int left, int top, const std::string& text) {
@@ -194,6 +212,7 @@ SessionResult RunSession(const SessionPlan& plan) {
     std::string program = folder / "Tessel21.exe";
     if (!CopyWholeFile(plan.program, program)) return result;
     CopyData(plan.dataFolder, folder / "data");
+    HeldFile lock(plan.lockedDataFile.empty() ? "" : folder / "data\\" + plan.lockedDataFile);
 
     std::string commandLine = "\"" + program + "\"";
     STARTUPINFOA startup = {};

@@ -12,6 +12,8 @@
 struct SessionPlan {
     std::string program;                 // the Tessel21.exe to copy and run
     std::string dataFolder;              // copied as data\ beside it; files missing there stay missing
+    std::string lockedDataFile;          // when set: that file of data\ is held open, shared with
+                                         // no one, while the program runs
     std::string maxlat, maxlon, minlat, minlon;
     bool xpready = false;
     std::vector<std::string> saves;      // the three save answers: path, or "" to cancel

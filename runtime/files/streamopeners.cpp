@@ -1,7 +1,9 @@
-// The folder item's text-file openers. Each opens or creates the file at the
-// item's path as read and hands the file stream to a new text stream; when
-// the system refuses, the result is nil and the reason is not reported.
+// The folder item's stream openers. Each opens or creates the file at the
+// item's path as read and hands the file stream to a new text or binary
+// stream; when the system refuses, the result is nil and the reason is not
+// reported.
 #include "textstreams.h"
+#include "binarystream.h"
 #include "fileclasses.h"
 #include "filestream.h"
 #include "core/objects/objects.h"
@@ -52,4 +54,19 @@ extern "C" ObjectInstance* FolderItemAppendTextFile(ObjectInstance* item) {
     else
         stream = CreatedFile(path.get());
     return stream ? NewTextOutputStream(stream) : nullptr;
+}
+
+extern "C" ObjectInstance* FolderItemOpenBinaryFile(ObjectInstance* item, bool readWrite) {
+    StringRef path(NewPathText(item));
+    const char* text = StringText(path.get());
+    FileStream* stream = Opened(readWrite ? FileStream::OpenForReadingAndWriting(text)
+                                          : FileStream::OpenForReading(text));
+    return stream ? NewBinaryStream(stream) : nullptr;
+}
+
+// The type names a file type of the Macintosh; files here have none.
+extern "C" ObjectInstance* FolderItemCreateBinaryFile(ObjectInstance* item, StringObject*) {
+    StringRef path(NewPathText(item));
+    FileStream* stream = CreatedFile(path.get());
+    return stream ? NewBinaryStream(stream) : nullptr;
 }
