@@ -41,6 +41,7 @@ LRESULT CALLBACK FrameWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LP
         }
         break;
     case WM_INITMENU: RunEnableMenuItemsCycle(); return 0;
+    case WM_ACTIVATE: FrameActivated(LOWORD(wParam) != WA_INACTIVE); break;
     case WM_ACTIVATEAPP: DeliverApplicationActivation(wParam != FALSE); break;
     case WM_MOUSEACTIVATE:
         if (RefusesActivation(hwnd)) return MA_NOACTIVATEANDEAT;
