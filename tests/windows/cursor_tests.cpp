@@ -7,6 +7,7 @@
 #include "ui/controls/controlbase.h"
 #include "ui/panes/pane.h"
 #include "ui/windows/windowproperties.h"
+#include "ui/loop/uistate.h"
 #include "core/objects/applicationclass.h"
 #include "core/startup/projectitems.h"
 #include <gtest/gtest.h>
@@ -73,6 +74,26 @@ TEST(MouseCursor, ControlThenWindowThenApplicationThenArrow) {
     setAppCursor(ApplicationObject(), nullptr);
     EXPECT_EQ(LoadCursorA(nullptr, IDC_ARROW), GetCursor());
     EXPECT_TRUE(boxes.Seen().empty()) << "no routine stopped at a report";
+}
+
+// In MDI mode the frame's own area, where no document window lies, shows
+// the application-wide cursor too.
+TEST(MouseCursor, TheApplicationsCursorShowsOverTheFrame) {
+    WindowImage image("mdi");
+    auto setAppCursor = reinterpret_cast<SetAppCursor>(image.image()["SetAppMouseCursor"]);
+    RunLoopFor(300);
+    SetForegroundWindow(gUI.frame);
+    const POINT origin = ContentOrigin(gUI.mdiClient);
+    for (int shown : {3, 0}) {
+        SCOPED_TRACE(shown);
+        setAppCursor(ApplicationObject(), ProjectObject(shown));
+        SendMouseAt(ParkingPoint());
+        RunLoopFor(150);
+        SendMouseAt(POINT{origin.x + 60, origin.y + 60});
+        HCURSOR expected = shown ? MouseCursorHandle(ProjectObject(shown)) : LoadCursorA(nullptr, IDC_ARROW);
+        RunLoopFor(2000, [&] { return GetCursor() == expected; });
+        EXPECT_EQ(expected, GetCursor());
+    }
 }
 
 TEST(MouseCursor, TheApplicationHasNoResourceFork) {

@@ -32,6 +32,12 @@ void ShowMouseCursor(RuntimeWindow* window, HWND under) {
     SetCursor(shown ? shown : LoadCursorA(nullptr, IDC_ARROW));
 }
 
+bool ShowApplicationCursor() {
+    HCURSOR shown = MouseCursorHandle(ApplicationMouseCursor());
+    if (shown) SetCursor(shown);
+    return shown != nullptr;
+}
+
 void ShowMouseCursorAgain() {
     POINT at;
     if (!GetCursorPos(&at)) return;

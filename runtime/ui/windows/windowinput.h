@@ -25,6 +25,9 @@ bool RefusesActivation(HWND hwnd);
 // WM_SETCURSOR in the window's content, the pointer over the native window
 // under (the window itself or a pane's).
 void ShowMouseCursor(RuntimeWindow* window, HWND under);
+// Over the frame window's own area: the application-wide cursor, when the
+// application has one (false: it has none).
+bool ShowApplicationCursor();
 // Shows the cursor again where the pointer is, after a MouseCursor changed.
 void ShowMouseCursorAgain();
 
