@@ -23,6 +23,7 @@ void staticTextColorSetter(ObjectInstance*, uint32_t, uint32_t);
 void staticTextFontSetter(ObjectInstance*, uint32_t, StringObject*);
 void staticTextSizeSetter(ObjectInstance*, uint32_t, int32_t);
 void controlEnabledSetter(ObjectInstance*, uint32_t, bool);
+void controlAutoDeactivateSetter(ObjectInstance*, uint32_t, bool);
 void ControlVisibleSetter(ObjectInstance*, uint32_t, bool);
 void progressValueSetter(ObjectInstance*, uint32_t, int32_t);
 void progressMaximumSetter(ObjectInstance*, uint32_t, int32_t);
@@ -128,6 +129,44 @@ TEST_F(DrawnControls, ADisabledStaticTextIsWashedOut) {
     Capture(text, screen);
     DrawTextReference(reference, {"Airports:"}, 0, RGB(0x60, 0x60, 0x60));
     EXPECT_TRUE(screen.SameAs(reference));
+}
+
+// Another window of the program comes to the front and goes again: a text
+// that deactivates with its window is washed out while it is behind.
+TEST_F(DrawnControls, AnAutoDeactivatingStaticTextIsWashedOutWhileItsWindowIsInactive) {
+    ObjectInstance* text = Text("Airports:", 20, 20, 120, 30);
+    host.CreatePane(text);
+    RECT screen;
+    GetWindowRect(GetDesktopWindow(), &screen);
+    HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE,
+                                 screen.right - 160, screen.bottom - 120, 150, 100, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    struct Case {
+        const char* what;
+        bool autoDeactivate;
+        HWND front;
+        COLORREF color;
+    } const cases[] = {
+        {"deactivates, its window behind", true, other, RGB(0x60, 0x60, 0x60)},
+        {"deactivates, its window in front", true, host.hwnd(), RGB(0, 0, 0)},
+        {"does not deactivate, its window behind", false, other, RGB(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        controlAutoDeactivateSetter(text, 0, c.autoDeactivate);
+        SetForegroundWindow(c.front);
+        ControlHost::Pump(150);
+        Surface shown(120, 30), reference(120, 30);
+        Capture(text, shown);
+        DrawTextReference(reference, {"Airports:"}, 0, c.color);
+        EXPECT_TRUE(shown.SameAs(reference));
+    }
+    controlAutoDeactivateSetter(text, 0, true);   // set while the window is behind
+    Surface shown(120, 30), reference(120, 30);
+    Capture(text, shown);
+    DrawTextReference(reference, {"Airports:"}, 0, RGB(0x60, 0x60, 0x60));
+    EXPECT_TRUE(shown.SameAs(reference)) << "washed out as soon as it is set";
+    DestroyWindow(other);
 }
 
 TEST_F(DrawnControls, SettingTheTextRedrawsAndKeepsTheWindowText) {

@@ -252,6 +252,30 @@ TEST_F(PluginPanes, AKeyTakenWithTheButtonHeldTracksTheMouse) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// A press that slot 3 asks to track captures the mouse to the control's own
+// pane: the plug-in finds the capture there (GetControlHWND) while it drags.
+TEST_F(PluginPanes, ATrackedPressCapturesTheMouseToThePane) {
+    ControlHost host(200, 100);
+    ObjectInstance* pad = host.New(MyKeypad(), 20, 20, 80, 30);
+    host.CreatePane(pad);
+    ClickAt(host.hwnd(), 40, 30);       // the focus, so that the press below is a plain one
+    auto track = reinterpret_cast<void (*)(bool)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("tplugin.dll"), "TestPluginTrackPresses")));
+    ASSERT_NE(nullptr, track);
+    track(true);
+    TakeCalls();
+    DragFrom(host.hwnd(), 40, 30, 150, 70);
+    track(false);
+    int drags = 0;
+    for (const SlotCall& call : TakeCalls())
+        if (call.slot == 4) {
+            drags++;
+            EXPECT_EQ(1u, call.c) << "captured to the pane while dragging";
+        }
+    EXPECT_GT(drags, 0);
+    EXPECT_EQ(nullptr, GetCapture()) << "released with the button";
+}
+
 // A control that does not take the focus never gets a key, even when the
 // program puts the focus on its pane: its keys are the window's.
 TEST_F(PluginPanes, AControlThatTakesNoFocusGetsNoKeys) {

@@ -134,4 +134,30 @@ TEST(MenuCommands, ControlQReachesQuitWithNoMenuOpen) {
     EXPECT_EQ("kind0:agree app:close kind0:close ", image.Log());
 }
 
+// In MDI mode a floating window was in front and closed: the document
+// window is the front window again, so its menu handlers take the commands.
+TEST(MenuCommands, TheDocumentWindowIsInFrontAgainAfterAFloatingWindowCloses) {
+    WindowImage image("mdi");
+    image.Global<bool>("cutHandled") = true;
+    ObjectRef document(image.Create("Kind0Window"));
+    RuntimeWindow* documentWindow = RuntimeWindowOf(document.get());
+    RunLoopFor(1000, [&] { return gUI.frontWindow == documentWindow; });
+    ASSERT_EQ(documentWindow, gUI.frontWindow);
+    ObjectRef floating(image.Create("Kind3Window"));
+    RunLoopFor(1000, [&] { return IsWindowVisible(HandleOf(floating.get())) != FALSE; });
+    SetForegroundWindow(HandleOf(floating.get()));
+    RunLoopFor(1000, [&] { return gUI.frontWindow == RuntimeWindowOf(floating.get()); });
+    ASSERT_EQ(RuntimeWindowOf(floating.get()), gUI.frontWindow);
+    EXPECT_FALSE(documentWindow->active) << "the frame went behind, and its document with it";
+
+    RuntimeCloseWindow(floating.get());
+    RunLoopFor(1000, [&] { return gUI.frontWindow == documentWindow; });
+    EXPECT_EQ(documentWindow, gUI.frontWindow);
+    EXPECT_TRUE(documentWindow->active);
+    ObjectRef cut(Item("EditCut"));
+    image.ClearLog();
+    SendMessageA(gUI.frame, WM_COMMAND, AsMenuItem(cut.get())->commandId, 0);
+    EXPECT_EQ("kind0:cut ", image.Log());
+}
+
 } // namespace

@@ -47,3 +47,7 @@ void ResolveDeferredLinks();
 // resource in it. False when there is no such resource.
 bool FindProjectResource(int number, HANDLE* file, uint32_t* position);
 void SetProjectResourceIndex(uint32_t offset);
+
+// A cursor made from a stored project resource that holds a Windows cursor
+// file (.cur); null when there is no such resource or it holds no cursor.
+HCURSOR LoadProjectCursor(int number);

@@ -13,6 +13,23 @@ const char* const kEventNames[] = {
 constexpr int kEventCount = sizeof kEventNames / sizeof kEventNames[0];
 constexpr uint32_t kApplicationInstanceSize = kBaseInstanceSize + 8;
 
+// The fields of the Application class.
+struct ApplicationFields {
+    ObjectInstance header;
+    ObjectInstance* mouseCursor;   // the application-wide cursor; one reference held
+    ObjectInstance* resourceFork;  // always nil: files have no resource forks here
+};
+static_assert(sizeof(ApplicationFields) == kApplicationInstanceSize, "Application fields");
+
+ApplicationFields* Fields(ObjectInstance* application) {
+    return reinterpret_cast<ApplicationFields*>(application);
+}
+
+void DestroyApplication(ObjectInstance* application, ClassRecord*) {
+    UnlockObject(Fields(application)->mouseCursor);
+    Fields(application)->mouseCursor = nullptr;
+}
+
 ClassRecord* applicationClass;
 const EventDeclaration* events[kEventCount];
 ObjectInstance* applicationObject;
@@ -25,7 +42,8 @@ uint32_t HandlerOf(ObjectInstance* application, ApplicationEvent event) {
 
 void RegisterApplicationClass() {
     if (applicationClass) return;
-    applicationClass = RegisterBuiltinClass("Application", nullptr, kApplicationInstanceSize);
+    applicationClass =
+        RegisterBuiltinClass("Application", nullptr, kApplicationInstanceSize, nullptr, &DestroyApplication);
     for (int i = 0; i < kEventCount; i++) events[i] = DeclareEvent(applicationClass, kEventNames[i]);
 }
 
@@ -40,6 +58,19 @@ void SetApplicationObject(ObjectInstance* application) {
 }
 
 uint32_t ApplicationHandler(ApplicationEvent event) { return HandlerOf(applicationObject, event); }
+
+ObjectInstance* ApplicationMouseCursor() {
+    return applicationObject ? Fields(applicationObject)->mouseCursor : nullptr;
+}
+
+void StoreApplicationMouseCursor(ObjectInstance* application, ObjectInstance* cursor) {
+    if (!application) return;
+    LockObject(cursor);
+    UnlockObject(Fields(application)->mouseCursor);
+    Fields(application)->mouseCursor = cursor;
+}
+
+extern "C" ObjectInstance* appResourceForkGetter(ObjectInstance*, uint32_t) { return nullptr; }
 
 extern "C" void ApplicationNewDocument(ObjectInstance* application) {
     if (uint32_t code = HandlerOf(application, ApplicationEvent::NewDocument))

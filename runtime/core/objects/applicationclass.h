@@ -23,9 +23,17 @@ void SetApplicationObject(ObjectInstance* application);
 // The code of the application object's handler for the event; 0 for none.
 uint32_t ApplicationHandler(ApplicationEvent event);
 
+// The application-wide cursor (lent); nil when none was set.
+ObjectInstance* ApplicationMouseCursor();
+// Stores the MouseCursor property of an application object, holding a
+// reference to the cursor.
+void StoreApplicationMouseCursor(ObjectInstance* application, ObjectInstance* cursor);
+
 extern "C" {
 // The application's NewDocument and OpenDocument methods: they deliver the
 // events of the same names when the application class handles them.
 void ApplicationNewDocument(ObjectInstance* application);
 void ApplicationOpenDocument(ObjectInstance* application, ObjectInstance* item);
+// The read-only ResourceFork property: nil, as every resource fork is here.
+ObjectInstance* appResourceForkGetter(ObjectInstance* application, uint32_t);
 }

@@ -7,7 +7,8 @@
 //   5  class index, data1 slot         a module instance, kept in the slot
 //   6  value, data...                  a project data object (value, data pointer)
 //   7, 8  value                        a project value object of its kind
-//   9  resource number                 a MouseCursor object
+//   9  resource number                 a MouseCursor object, its cursor made
+//                                      from the project resource at once
 //   10 byte count, name bytes pointer, two values   a Database object
 //
 // The node list of kind 4 carries nothing the runtime uses and is not read.
@@ -18,6 +19,7 @@
 #include "core/strings/string.h"
 #include "core/services/utility.h"
 #include "core/image/memorystream.h"
+#include "core/image/image.h"
 #include "ui/menus/menubar.h"
 
 namespace {
@@ -26,7 +28,8 @@ namespace {
 struct ProjectObjectFields {
     ObjectInstance header;
     uint32_t value;           // the item's value; the resource number of a cursor
-    const void* data;         // the item's data in the image; the name of a database
+    const void* data;         // the item's data in the image; the name of a database;
+                              // the cursor of a MouseCursor (null when it has none)
     uint32_t secondValue;     // a database's two values
     uint32_t thirdValue;
 };
@@ -48,6 +51,12 @@ int32_t projectObjectCount;      // slots, slot 0 unused
 void DestroyDatabase(ObjectInstance* object, ClassRecord*) {
     ProjectObjectFields* fields = reinterpret_cast<ProjectObjectFields*>(object);
     RuntimeUnlockString(static_cast<StringObject*>(const_cast<void*>(fields->data)));
+}
+
+void DestroyMouseCursor(ObjectInstance* object, ClassRecord*) {
+    ProjectObjectFields* fields = reinterpret_cast<ProjectObjectFields*>(object);
+    if (fields->data) DestroyCursor(static_cast<HCURSOR>(const_cast<void*>(fields->data)));
+    fields->data = nullptr;
 }
 
 ObjectInstance* NewProjectObject(ClassRecord* cls, uint32_t value, const void* data) {
@@ -91,7 +100,8 @@ ObjectInstance* ProcessItem(const uint32_t* item) {
     case kData6: return NewProjectObject(dataClass, item[1], item + 2);
     case kValue7: return NewProjectObject(valueClasses[1], item[1], nullptr);
     case kValue8: return NewProjectObject(valueClasses[2], item[1], nullptr);
-    case kMouseCursor: return NewProjectObject(mouseCursorClass, item[1], nullptr);
+    case kMouseCursor:
+        return NewProjectObject(mouseCursorClass, item[1], LoadProjectCursor(static_cast<int>(item[1])));
     case kDatabase: return NewDatabase(item);
     case kMenuBar: ReadMenuBar(item); return nullptr;
     case kSettings: ReadSettings(item); return nullptr;
@@ -119,7 +129,7 @@ void RegisterProjectItemClasses() {
     if (pictureClass) return;
     uint32_t size = sizeof(ProjectObjectFields);
     pictureClass = RegisterBuiltinClass("Picture", nullptr, size);
-    mouseCursorClass = RegisterBuiltinClass("MouseCursor", nullptr, size);
+    mouseCursorClass = RegisterBuiltinClass("MouseCursor", nullptr, size, nullptr, &DestroyMouseCursor);
     databaseClass = RegisterBuiltinClass("Database", nullptr, size, nullptr, &DestroyDatabase);
     // The classes of kinds 3 and 6 to 8 are the runtime's own: nothing names them.
     valueClasses[0] = NewProjectClass("ProjectValue3");
@@ -155,3 +165,9 @@ extern "C" ObjectInstance* RuntimeProjectObject(int32_t projectNumber) {
 // routine, not a second one.
 extern "C" ObjectInstance* RuntimePictureReference(int32_t projectNumber)
     __attribute__((alias("RuntimeProjectObject")));
+
+HCURSOR MouseCursorHandle(const ObjectInstance* cursor) {
+    if (!cursor || !mouseCursorClass || !ClassIsa(cursor->cls, mouseCursorClass)) return nullptr;
+    const void* handle = reinterpret_cast<const ProjectObjectFields*>(cursor)->data;
+    return static_cast<HCURSOR>(const_cast<void*>(handle));
+}

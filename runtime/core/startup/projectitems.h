@@ -3,6 +3,7 @@
 // reaches by project number.
 #pragma once
 #include <cstdint>
+#include <windows.h>
 
 struct ObjectInstance;
 
@@ -16,3 +17,7 @@ void ProcessProjectItems(const uint32_t* const* items, int32_t count);
 // The project object of that number (lent); null for 0, numbers off the
 // table and items that make no object.
 ObjectInstance* ProjectObject(int32_t number);
+
+// The cursor of a MouseCursor object (lent: it lives as long as the object);
+// null for nil, other objects and a cursor whose resource held none.
+HCURSOR MouseCursorHandle(const ObjectInstance* cursor);

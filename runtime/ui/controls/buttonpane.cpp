@@ -5,6 +5,7 @@
 #include "core/services/utility.h"
 #include "ui/loop/shortcuts.h"
 #include "ui/loop/uistate.h"
+#include "ui/menus/editmenu.h"
 
 ButtonPane::ButtonPane(ObjectInstance* control, ObjectInstance** receiverField)
     : NativePane(control, AsControl(control)->runtimeWindow, AsRectControl(control)->bounds),
@@ -30,7 +31,8 @@ LRESULT ButtonPane::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
-        if (message == WM_SETFOCUS) gUI.focusPane = this;
+        if (message == WM_SETFOCUS) SetFocusPane(this);
+        else ClearFocusPane(this);
         LRESULT result = CallNative(message, wParam, lParam);
         FocusChanged(message == WM_SETFOCUS);
         return result;

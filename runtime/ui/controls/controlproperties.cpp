@@ -4,6 +4,7 @@
 #include "controlbase.h"
 #include "controlclasses.h"
 #include "ui/panes/pane.h"
+#include "ui/windows/windowinput.h"
 #include "core/objects/properties.h"
 #include "core/strings/string.h"
 
@@ -51,6 +52,7 @@ void controlDisabledBalloonHelpSetter(ObjectInstance* control, uint32_t, StringO
 // The window shows the control's cursor over its pane (WM_SETCURSOR).
 void controlMouseCursorSetter(ObjectInstance* control, uint32_t, ObjectInstance* cursor) {
     objSetter(control, offsetof(ControlFields, mouseCursor), cursor);
+    ShowMouseCursorAgain();
 }
 
 int32_t controlMouseXGetter(ObjectInstance* control, uint32_t) { return CursorInWindow(control).x; }
@@ -84,7 +86,10 @@ bool controlAutoDeactivateGetter(ObjectInstance* control, uint32_t) {
 }
 void controlAutoDeactivateSetter(ObjectInstance* control, uint32_t, bool value) {
     StoreFlag(&Rect(control)->autoDeactivate, value);
-    if (Pane* pane = PaneOf(control)) pane->autoDeactivate = value;
+    Pane* pane = PaneOf(control);
+    if (!pane || pane->autoDeactivate == value) return;
+    pane->autoDeactivate = value;
+    if (!pane->active) pane->Invalidate();   // its look in the inactive window changes
 }
 
 bool controlLockLeftGetter(ObjectInstance* control, uint32_t) { return Rect(control)->lockLeft; }

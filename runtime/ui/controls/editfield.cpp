@@ -254,6 +254,7 @@ private:
             FireEvent(control_, events.gotFocus);
             break;
         case EN_KILLFOCUS:
+            ClearFocusPane(this);
             FireEvent(control_, events.lostFocus);
             break;
         case EN_CHANGE: {

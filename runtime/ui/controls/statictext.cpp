@@ -45,7 +45,7 @@ public:
 
     void Paint(HDC dc) override {
         if (!visible) return;
-        look_.active = enabled && active;
+        look_.active = enabled && (active || !autoDeactivate);
         DrawStaticText(dc, Area(), look_);
     }
 

@@ -41,7 +41,9 @@ bool Focusable(Pane* pane) {
     return pane->hwnd() && pane->enabled && pane->visible && pane->AcceptsFocus();
 }
 
-// The next (or previous) focusable pane after the focus pane, wrapping.
+// Gives the focus to the next (or previous) focusable pane after the focus
+// pane, wrapping. While no pane of the window has the focus (as when it
+// opens) the first one gets it, or the last going backwards.
 bool MoveFocus(RuntimeWindow* window, bool forward) {
     Pane* panes[256];
     int count = 0, at = -1;
@@ -49,9 +51,10 @@ bool MoveFocus(RuntimeWindow* window, bool forward) {
         if (pane == gUI.focusPane) at = count;
         panes[count++] = pane;
     }
-    if (at < 0 || count < 2) return false;
-    for (int step = 1; step < count; step++) {
+    if (at < 0) at = forward ? count - 1 : 0;   // the search starts at the other end
+    for (int step = 1; step <= count; step++) {
         Pane* candidate = panes[(at + (forward ? step : count - step)) % count];
+        if (candidate == gUI.focusPane) break;
         if (Focusable(candidate)) {
             SetFocus(candidate->hwnd());
             return true;

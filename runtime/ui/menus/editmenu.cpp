@@ -51,3 +51,7 @@ void EnableMenuItemNamed(const char* name) {
 }
 
 void SetFocusPane(Pane* pane) { gUI.focusPane = pane; }
+
+void ClearFocusPane(Pane* pane) {
+    if (gUI.focusPane == pane) gUI.focusPane = nullptr;
+}

@@ -17,3 +17,6 @@ void EnableMenuItemNamed(const char* name);
 
 // Makes the pane the focus pane of the runtime.
 void SetFocusPane(Pane* pane);
+// The pane lost the keyboard focus: it is the focus control no more, so the
+// Edit menu and the keys go elsewhere.
+void ClearFocusPane(Pane* pane);

@@ -22,7 +22,7 @@ bool FollowsParent(const Pane* child, int code) {
 } // namespace
 
 Pane::Pane(ObjectInstance* control, RuntimeWindow* window, const Bounds& bounds)
-    : control_(control), window_(window), bounds_(bounds) {}
+    : active(!window || window->active), control_(control), window_(window), bounds_(bounds) {}
 
 Pane::~Pane() {
     if (parent_) {
@@ -51,6 +51,12 @@ void Pane::ChangeState(int code) {
     for (Pane* child = firstChild_; child; child = child->nextSibling_)
         if (FollowsParent(child, code)) child->ChangeState(code);
     ApplyState(code);
+}
+
+void Pane::WindowActivated(bool windowActive) {
+    if (active == windowActive) return;
+    active = windowActive;
+    if (autoDeactivate) Invalidate();
 }
 
 void Pane::ApplyState(int code) {

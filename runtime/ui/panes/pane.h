@@ -11,7 +11,8 @@
 // - A mouse button press anywhere in the window, drawn panes included, is
 //   offered to the window's drawn panes that contain the point and are
 //   enabled and visible, front-most first (MouseDown); the first that takes
-//   it becomes the capture target and gets MouseDrag and MouseUp.
+//   it becomes the capture target (the system's capture is set on its
+//   window) and gets MouseDrag and MouseUp.
 // - A key pressed while an "OB_Pane" window has the focus calls KeyDown;
 //   the characters of a key it does not take go on to the window.
 // - The pointer crossing panes gives MouseEnter, MouseMove, MouseExit.
@@ -34,6 +35,9 @@ public:
     virtual void MoveTo(const Bounds& bounds);
     // Passes the state change to the child panes, then applies it here.
     void ChangeState(int code);
+    // The pane's window became active or inactive: a pane that deactivates
+    // with it (autoDeactivate) is drawn again in its new state.
+    void WindowActivated(bool windowActive);
     virtual void Invalidate();
     virtual void UpdateNow();
     virtual void SetText(StringObject* text);      // lent
@@ -107,7 +111,7 @@ public:
     bool visible = true;       // wanted visible
     bool shown = true;         // its native window is showing
     bool enabled = true;
-    bool active = true;        // its window is active
+    bool active = true;        // its window is active (set from the window at creation)
     bool closing = false;
     bool autoDeactivate = false;
 

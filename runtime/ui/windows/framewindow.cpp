@@ -41,6 +41,11 @@ LRESULT CALLBACK FrameWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LP
         }
         break;
     case WM_INITMENU: RunEnableMenuItemsCycle(); return 0;
+    case WM_ACTIVATE: FrameActivated(LOWORD(wParam) != WA_INACTIVE); break;
+    case WM_SETCURSOR:
+        // The application-wide cursor shows over the frame's own area too.
+        if (LOWORD(lParam) == HTCLIENT && ShowApplicationCursor()) return TRUE;
+        break;
     case WM_ACTIVATEAPP: DeliverApplicationActivation(wParam != FALSE); break;
     case WM_MOUSEACTIVATE:
         if (RefusesActivation(hwnd)) return MA_NOACTIVATEANDEAT;

@@ -21,6 +21,16 @@ Pane* VisiblePaneAt(RuntimeWindow* window, int x, int y);
 // The click refusal of the modal stack: true when the click must be eaten.
 bool RefusesActivation(HWND hwnd);
 
+// windowcursor.cpp
+// WM_SETCURSOR in the window's content, the pointer over the native window
+// under (the window itself or a pane's).
+void ShowMouseCursor(RuntimeWindow* window, HWND under);
+// Over the frame window's own area: the application-wide cursor, when the
+// application has one (false: it has none).
+bool ShowApplicationCursor();
+// Shows the cursor again where the pointer is, after a MouseCursor changed.
+void ShowMouseCursorAgain();
+
 // windowpaint.cpp
 void PaintWindow(RuntimeWindow* window);
 void EraseWindow(RuntimeWindow* window, HDC dc);

@@ -83,7 +83,9 @@ void Drag(POINT screen) {
 void StartCapture(RuntimeWindow* window, Pane* pane) {
     gUI.captureWindow = window;
     gUI.capturePane = pane;
-    SetCapture(window->hwnd);
+    // A pane that follows the mouse holds the capture itself, so that what
+    // drives it (a plug-in asking GetCapture) finds its own window there.
+    SetCapture(pane && pane->hwnd() ? pane->hwnd() : window->hwnd);
 }
 
 Pane* VisiblePaneAt(RuntimeWindow* window, int x, int y) {

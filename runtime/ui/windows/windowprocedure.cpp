@@ -6,6 +6,7 @@
 #include "windowevents.h"
 #include "windowlist.h"
 #include "ui/menus/menucommands.h"
+#include "ui/menus/editmenu.h"
 #include "ui/panes/pane.h"
 #include "ui/loop/uistate.h"
 #include "ui/loop/applicationevents.h"
@@ -38,6 +39,7 @@ void Activate(RuntimeWindow* window, bool active) {
         gUI.frontWindow = window;
         ShowMenuBarFor(window);
     }
+    for (Pane* pane = window->firstPane; pane; pane = pane->nextInWindow) pane->WindowActivated(active);
     ObjectRef object(LockedObject(window->object));
     SendWindowEvent(object.get(), active ? WindowEvent::Activate : WindowEvent::Deactivate);
 }
@@ -102,7 +104,7 @@ bool Handle(RuntimeWindow* window, HWND hwnd, UINT message, WPARAM wParam, LPARA
     case WM_INITMENU: RunEnableMenuItemsCycle(); return true;
     case WM_SETCURSOR:
         if (LOWORD(lParam) != HTCLIENT) return false;
-        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        ShowMouseCursor(window, reinterpret_cast<HWND>(wParam));
         *result = TRUE;
         return true;
     case WM_MOUSELEAVE:
@@ -113,6 +115,15 @@ bool Handle(RuntimeWindow* window, HWND hwnd, UINT message, WPARAM wParam, LPARA
 }
 
 } // namespace
+
+void FrameActivated(bool active) {
+    HWND child = reinterpret_cast<HWND>(SendMessageA(gUI.mdiClient, WM_MDIGETACTIVE, 0, 0));
+    RuntimeWindow* window = child ? RuntimeWindowFromHandle(child) : nullptr;
+    if (!window || !window->object || window->closing) return;
+    if (window->active == active && (!active || gUI.frontWindow == window)) return;
+    Activate(window, active);
+    if (active) RunEnableMenuItemsCycle();
+}
 
 LRESULT CALLBACK RuntimeWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -162,7 +173,8 @@ LRESULT CALLBACK DrawnPaneProcedure(HWND hwnd, UINT message, WPARAM wParam, LPAR
         // A key the pane left is the window's: its KeyDown gets the character.
         return SendMessageA(GetParent(hwnd), message, wParam, lParam);
     case WM_SETFOCUS: case WM_KILLFOCUS:
-        if (message == WM_SETFOCUS) gUI.focusPane = pane;
+        if (message == WM_SETFOCUS) SetFocusPane(pane);
+        else ClearFocusPane(pane);
         pane->FocusChanged(message == WM_SETFOCUS);
         return 0;
     default: return DefWindowProcA(hwnd, message, wParam, lParam);

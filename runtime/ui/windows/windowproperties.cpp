@@ -1,6 +1,7 @@
 // Window properties with behaviour beyond their field. A setter stores the
 // value and, when the window has its native side, passes it on.
 #include "windowproperties.h"
+#include "windowinput.h"
 #include "window.h"
 #include "windowops.h"
 #include "ui/controls/controlbase.h"
@@ -136,6 +137,7 @@ void formMouseCursorSetter(ObjectInstance* window, uint32_t, ObjectInstance* cur
     ObjectInstance* old = Fields(window)->mouseCursor;
     Fields(window)->mouseCursor = cursor;
     UnlockObject(old);
+    ShowMouseCursorAgain();
 }
 
 int32_t windowControlCountGetter(ObjectInstance* window, uint32_t) {

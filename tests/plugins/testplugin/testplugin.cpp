@@ -238,9 +238,16 @@ void PadRedraw(void* instance, void* graphics) {
     }
 }
 
+bool trackPresses;   // what slot 3 answers
+
 bool PadClick(void* instance, int x, int y, int modifiers) {
     Note(instance, 3, x, y, modifiers);
-    return false;
+    return trackPresses;
+}
+
+// 1 when the mouse is captured to the control's own pane.
+unsigned CapturedToPane(void* instance) {
+    return GetCapture() == Runtime<HWND (*)(void*)>("GetControlHWND")(instance);
 }
 
 void PadFocus(void* instance, bool gained) {
@@ -264,7 +271,7 @@ void PadStateChanged(void* instance) {
          Runtime<bool (*)(void*)>("controlEnabledGetter")(instance));
 }
 
-void PadDrag(void* instance, int x, int y) { Note(instance, 4, x, y); }
+void PadDrag(void* instance, int x, int y) { Note(instance, 4, x, y, CapturedToPane(instance)); }
 void PadRelease(void* instance, int x, int y) { Note(instance, 5, x, y); }
 void PadOpen(void* instance) { Note(instance, 9); }
 void PadClose(void* instance) { Note(instance, 10); }
@@ -342,6 +349,9 @@ extern "C" __declspec(dllexport) const SlotCall* TestPluginSlotCalls(int* count,
     if (restart) callCount = 0;
     return calls;
 }
+
+// Whether slot 3 asks to track the presses from now on.
+extern "C" __declspec(dllexport) void TestPluginTrackPresses(bool track) { trackPresses = track; }
 
 extern "C" void OPALPluginMain(Resolver callbackResolver) {
     resolver = callbackResolver;
