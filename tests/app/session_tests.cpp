@@ -88,7 +88,9 @@ TEST_P(Session, WritesTheExpectedSubsets) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Session,
                          ::testing::Values("sample", "edges", "nullisland", "versions_a", "versions_b",
-                                           "versions_c", "nofix"));
+                                           "versions_c", "nofix", "current_edges", "current_lf", "current_cr",
+                                           "current_newer", "mixed_current_apt", "mixed_current_navfix",
+                                           "current_headers", "current_nofix", "current_sample"));
 
 TEST(SessionStart, TheStartWindowShowsWhatWasRead) {
     TemporaryFolder out;
@@ -115,9 +117,51 @@ TEST(SessionStart, TheStartWindowShowsWhatWasRead) {
     EXPECT_LT(result.farewellMs, 1000u) << "a click ends the program at once";
 }
 
+// The current formats: counts of well-formed rows only, the version as the
+// file states it, and the progress window counting the rows it will read
+// again.
+TEST(SessionStart, TheStartWindowShowsWhatWasReadOfTheCurrentFormats) {
+    TemporaryFolder out;
+    Case c = Load("current_edges", out.path());
+    c.plan.clickFarewell = true;
+    SessionResult result = RunSession(c.plan);
+    ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
+    // 67 lines after the version line in apt.dat, 24 in nav.dat, 12 in fix.dat
+    EXPECT_EQ(result.startTexts["nAP"], "14");
+    EXPECT_EQ(result.startTexts["nVOR"], "4");
+    EXPECT_EQ(result.startTexts["nNDB"], "2");
+    EXPECT_EQ(result.startTexts["nILS"], "5");
+    EXPECT_EQ(result.startTexts["fileVers"], "File Version: 1200");
+    EXPECT_EQ(result.startTexts["fixPointText"], "Fixpoints: 8");
+    EXPECT_EQ(result.startTexts["nLines"], "Processed: 103");
+    EXPECT_EQ(result.startTexts["StaticText1"], "Initialisation completed successfully!");
+    ASSERT_EQ(result.saves.size(), 3u);
+    EXPECT_EQ(result.saves[0].progress, "Processing N\xB0 1 of 14 airports");
+    EXPECT_EQ(result.saves[1].progress, "Processing N\xB0 1 of 18 navaids");
+    EXPECT_EQ(result.saves[2].progress, "Processing N\xB0 1 of 8 fix points");
+    ExpectSubsets(c, out.path());
+}
+
+// A line total of a million and more is still written in digits, not as
+// "1.000103e+06".
+TEST(SessionStart, ALineTotalOfAMillionIsShownInDigits) {
+    TemporaryFolder out, data;
+    Case c = Load("current_edges", out.path());
+    for (const char* name : {"apt.dat", "nav.dat"}) CopyWholeFile(c.plan.dataFolder + "/" + name, data / name);
+    // a million blank lines after the fixes: lines, but no fixes
+    WriteWholeFile(data / "fix.dat", Read(c.plan.dataFolder + "/fix.dat") + std::string(1000000, '\n'));
+    c.plan.dataFolder = data.path();
+    SessionResult result = RunSession(c.plan);
+    ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
+    EXPECT_EQ(result.startTexts["nLines"], "Processed: 1000103");
+    EXPECT_EQ(result.startTexts["fixPointText"], "Fixpoints: 8");
+    ExpectSubsets(c, out.path());
+}
+
 TEST(SessionStart, WithoutNavDatOrAirportsTheProgramEndsAfterItsMessages) {
-    // aptheaderonly: an apt.dat that ends after its version line
-    for (const char* name : {"nonav", "noapt", "aptheaderonly"}) {
+    // aptheaderonly, current_aptheaderonly: an apt.dat that ends after its
+    // version line
+    for (const char* name : {"nonav", "noapt", "aptheaderonly", "current_aptheaderonly"}) {
         TemporaryFolder out;
         Case c = Load(name, out.path());
         SessionResult result = RunSession(c.plan);
