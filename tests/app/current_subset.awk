@@ -112,16 +112,16 @@ function load_airports(file,    line, v, saved, token, icaoCol, code, id, have, 
 
 # --- current apt.dat blocks ------------------------------------------------
 
-function start_block(id) { block_open = 1; block_id = id; runway = 0; dlat_set = 0; dlon_set = 0; block_text = "" }
+function start_block(id) { block_open = 1; block_id = id; runway = 0; dlat_set = 0; dlon_set = 0; block_n = 0 }
 function block_place() {
     if (runway) { place_lat = rlat; place_lon = rlon; return 1 }
     if (dlat_set && dlon_set && (dlat != 0 || dlon != 0)) { place_lat = dlat; place_lon = dlon; return 1 }
     return 0
 }
-function end_block(   has) {
+function end_block(   has, i) {
     if (!block_open) return
     has = block_place()
-    if (kind == "apt" && collecting) { if (has && inside(place_lat, place_lon)) printf "%s", block_text }
+    if (kind == "apt" && collecting) { if (has && inside(place_lat, place_lon)) for (i = 1; i <= block_n; i++) out(block_lines[i]) }
     else note_airport(block_id, has, place_lat, place_lon)
     block_open = 0
 }
@@ -153,7 +153,7 @@ function current_apt_line(   code) {
         }
     }
     if (!block_open) return
-    block_text = block_text $0 "\r\n"
+    if (kind == "apt") block_lines[++block_n] = $0
     feed_place()
 }
 

@@ -6,6 +6,7 @@
 // is. The same sizes always give the same bytes.
 #include "current_lines.h"
 #include "navdata_files.h"
+#include "random_numbers.h"
 #include <cmath>
 #include <vector>
 
@@ -13,16 +14,6 @@ namespace navdata {
 namespace {
 
 using current::Place;
-
-class Random {
-public:
-    unsigned Next() { state_ = state_ * 1103515245u + 12345u; return state_ >> 8; }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<unsigned>(n)); }
-    double Between(double low, double high) { return low + (high - low) * (Next() % 1000000) / 1000000.0; }
-
-private:
-    unsigned state_ = 20260101u;
-};
 
 std::string Letters(Random& random, int count) {
     std::string text;
@@ -87,9 +78,9 @@ void WriteBlock(LineFile& apt, int version, Random& random, const WorldAirport& 
     }
     for (int f = 0; f < (large ? 6 : 2); f++)
         apt.Line(current::Frequency(version, f, 118000 + 25 * random.Below(800), "Frequency " + Letters(random, 2)));
-    for (int p = 0; p < (large ? 40 : 1); p++)
+    for (int p = 0; p < (large ? 50 : 1); p++)
         Lines(apt, current::Pavement(current::Offset(airport.place, 200.0 * (p % 7), 150.0 * (p / 7)), "Apron"));
-    if (version >= 1000) Lines(apt, current::TaxiNetwork(version, airport.place, large ? 420 : 12));
+    if (version >= 1000) Lines(apt, current::TaxiNetwork(version, airport.place, large ? 700 : 12));
 }
 
 std::vector<WorldAirport> WriteAirports(const Output& output, int version, long count, Random& random) {
@@ -170,7 +161,7 @@ void WriteFixes(const Output& output, int version, long rows, Random& random,
 } // namespace
 
 void WriteCurrentWorld(const Output& output, const CurrentWorldSizes& sizes) {
-    Random random;
+    Random random(20260101u);
     std::vector<WorldAirport> airports = WriteAirports(output, sizes.aptVersion, sizes.airports, random);
     WriteNavaids(output, sizes.navVersion, sizes.navaids, random, airports);
     WriteFixes(output, sizes.fixVersion, sizes.fixes, random, airports);
