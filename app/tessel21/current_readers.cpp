@@ -4,8 +4,6 @@
 namespace tessel21 {
 namespace {
 
-enum NavType { kNDB = 2, kVOR = 3, kILS = 4 };
-
 // The airport under construction goes to glob's airports with its position,
 // when it has one.
 void Finish(Obj& airport, const AirportPlace& place) {

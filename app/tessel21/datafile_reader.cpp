@@ -45,21 +45,20 @@ bool DataFileReader::Open() {
     RuntimeShowWindow(window_);
     stream_ = FolderItemOpenTextFile(item_);
     if (!stream_) return false;
-    firstLine_ = Str(TextInputStreamReadLine(stream_));
+    Str first(TextInputStreamReadLine(stream_));
     formRefresh(window_);
     return true;
 }
 
 DataFileReader::~DataFileReader() { RuntimeUnlockObject(stream_); }
 
-void ShowNewerVersion() {
+static void ShowNewerVersion() {
     RuntimeMsgBox(TS("sorry, this file version is newer than anything I know... "
                      "But I will try to parse the file with the latest definition anyway."));
 }
 
 int DataFileReader::ReadVersion(const VersionRow* rows, int count, int fallbackCode, CurrentVersions current) {
-    versionLine_ = Str(TextInputStreamReadLine(stream_));
-    StringObject* line = versionLine_;
+    Str line(TextInputStreamReadLine(stream_));
     for (int i = 0; i < count; i++)
         if (StringDBCSInStr(1, line, rows[i].token) > 1) return rows[i].code;
     Fields fields(line);

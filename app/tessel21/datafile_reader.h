@@ -48,9 +48,6 @@ public:
     int ReadVersion(const VersionRow* rows, int count, int fallbackCode, CurrentVersions current = {});
     // the version number as a current file states it
     StringObject* StatedVersion() const { return stated_; }
-    // lines 1 and 2 as read
-    StringObject* FirstLine() const { return firstLine_; }
-    StringObject* VersionLine() const { return versionLine_; }
 
     bool AtEnd() const { return TextInputStreamEOF(stream_, 0); }
     // the next line; counts it
@@ -71,11 +68,8 @@ private:
     Object* stream_ = nullptr;
     int lines_ = 0;
     int progress_ = 0;
-    Str firstLine_, versionLine_, stated_;
+    Str stated_;
 };
-
-// the newer-version message
-void ShowNewerVersion();
 
 // The text of a StaticText (its Text field).
 Str CaptionOf(Object* control);

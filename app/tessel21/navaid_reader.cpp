@@ -8,8 +8,6 @@
 namespace tessel21 {
 namespace {
 
-enum NavType { kNDB = 2, kVOR = 3, kILS = 4 };
-
 struct NavColumns {
     int lat, latCount, lon, lonCount, numA, numACount, numC, numCCount, ident;
 };

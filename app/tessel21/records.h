@@ -38,6 +38,9 @@ struct Rwy {
     StringObject* codes;
 };
 
+// The navaid row codes that the start window counts.
+enum NavType { kNDB = 2, kVOR = 3, kILS = 4 };
+
 struct Nav {
     Object header;
     int navType;
