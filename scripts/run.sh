@@ -1,13 +1,16 @@
 #!/bin/bash
 # Builds everything and runs Airport Tessel (Tessel21.exe with its image
-# appended) under Wine on the bundled sample data in data/.
+# appended) under Wine on the bundled sample data in data/, or on the
+# apt.dat, nav.dat and fix.dat of the folder named by TESSEL_DATA.
 #
 # With an X display the program is yours to use. Without one it runs on a
-# virtual display, where a driver does one whole session as a person would:
-# it clicks the splash, waits for the reading, presses Proceed, types the
-# corners of the Low Countries, ticks "Make it XP ready", answers the three
-# save dialogs and presses Done. The three subsets and a picture of each
-# window land in build/session.
+# virtual display, where a driver does one whole session as a person would
+# on each sample: it clicks the splash, waits for the reading, presses
+# Proceed, types the corners of the Low Countries, ticks "Make it XP ready",
+# answers the three save dialogs and presses Done. The three subsets and a
+# picture of each window land in build/session (the fixed-column sample of
+# data/) and build/session/current (the current formats' sample of
+# data/current).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TESSEL_BUILD_DIR:-$root/build}"
@@ -25,7 +28,7 @@ if [ -n "${DISPLAY:-}" ]; then
     run="$build/run"
     mkdir -p "$run/data"
     cp "$program" "$run/"
-    cp "$root"/data/*.dat "$run/data/"
+    cp "${TESSEL_DATA:-$root/data}"/*.dat "$run/data/"
     cd "$run"
     # A prefix of its own: the tests' prefix leaves window management to
     # Wine, which suits a virtual display but not a desktop.
@@ -39,22 +42,28 @@ fi
 
 output="$build/session"
 winpath() { echo "Z:$1" | tr / '\\'; }
+# session DATA OUTPUT
 session() {
-    rm -rf "$output"
     xvfb-run -a -s "-screen 0 1280x1024x24" \
         "$build/win32/wine-run" "$build/win32/tests/app/tessel_session.exe" \
-        "$(winpath "$program")" "$(winpath "$root/data")" "$(winpath "$output")"
-    for picture in "$output"/*.bmp; do
+        "$(winpath "$program")" "$(winpath "$1")" "$(winpath "$2")"
+    for picture in "$2"/*.bmp; do
         convert "$picture" "${picture%.bmp}.png" && rm "$picture"
     done
 }
 echo "No X display: a driver uses the program on a virtual display as a person would." >&2
-step "Session: the Low Countries from data/" session
+rm -rf "$output"
+if [ -n "${TESSEL_DATA:-}" ]; then
+    step "Session: the files of $TESSEL_DATA" session "$TESSEL_DATA" "$output"
+else
+    step "Session: the Low Countries from data/" session "$root/data" "$output"
+    step "Session: the Low Countries from data/current" session "$root/data/current" "$output/current"
+fi
 
 cat >&2 <<END
 
-Done. In $output:
-  new_apt.dat, new_nav.dat, new_fix.dat   the subsets of the sample data
+Done. In $output (and, for the current formats' sample, in $output/current):
+  new_apt.dat, new_nav.dat, new_fix.dat   the subsets
   $(cd "$output" && ls *.png | tr '\n' ' ')
                                           a picture of each window
 END

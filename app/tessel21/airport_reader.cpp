@@ -1,5 +1,7 @@
 // getAptData: apt.dat into airports and their runways.
 #include "configparser.h"
+#include "current_readers.h"
+#include "current_rows.h"
 #include "datafile_reader.h"
 #include "readers.h"
 
@@ -18,27 +20,8 @@ StringObject* VersionLabel(int code) {
     return TS("File Version: 2.46");
 }
 
-} // namespace
-
-extern "C" void getAptData(InitWin* window) {
-    Object* self = reinterpret_cast<Object*>(window);
-    DataFileReader reader(window, TS("/data/apt.dat"), &window->aptFile);
-    if (!reader.Found() || !reader.Open()) {
-        RuntimeMsgBox(TS("apt.dat not found! I need this files to be in my <\\data> folder."));
-        window->aptOK = false;
-        return;
-    }
-    const VersionRow versions[] = {
-        {TS("AptXP520 2.25"), 225}, {TS("AptXP520 2.26"), 226}, {TS("AptXP520 2.32"), 232},
-        {TS("AptXP520 2.35"), 235}, {TS("AptXP520 2.38"), 238}, {TS("AptXP520 2.45"), 245},
-        {TS("AptXP520 2.46"), 246},
-    };
-    int code = reader.ReadVersion(versions, sizeof versions / sizeof versions[0], 0);
-    configureParser(configParser(), code ? code : 246);
-    SetCaption(self, TS("taskText"), TS("Now reading the airport and runway data..."));
-    SetCaption(self, TS("fileVers"), code ? VersionLabel(code) : TS("File Version: 2.46?"));
-    formRefresh(self);
-
+// The fixed-column formats: every airport line and its runway lines.
+int ReadAirports(InitWin* window, DataFileReader& reader) {
     Obj airport;
     int airports = 0;
     while (!reader.AtEnd()) {
@@ -60,6 +43,34 @@ extern "C" void getAptData(InitWin* window) {
         reader.EndOfLine(1000);
     }
     if (airport) RuntimeObjectArrayAppend(glob()->airports, airport);
+    return airports;
+}
+
+} // namespace
+
+extern "C" void getAptData(InitWin* window) {
+    Object* self = reinterpret_cast<Object*>(window);
+    DataFileReader reader(window, TS("/data/apt.dat"), &window->aptFile);
+    if (!reader.Found() || !reader.Open()) {
+        RuntimeMsgBox(TS("apt.dat not found! I need this files to be in my <\\data> folder."));
+        window->aptOK = false;
+        return;
+    }
+    const VersionRow versions[] = {
+        {TS("AptXP520 2.25"), 225}, {TS("AptXP520 2.26"), 226}, {TS("AptXP520 2.32"), 232},
+        {TS("AptXP520 2.35"), 235}, {TS("AptXP520 2.38"), 238}, {TS("AptXP520 2.45"), 245},
+        {TS("AptXP520 2.46"), 246},
+    };
+    int code = reader.ReadVersion(versions, sizeof versions / sizeof versions[0], 0, AptVersions());
+    bool current = code >= kFirstCurrentVersion;
+    if (!current) configureParser(configParser(), code ? code : 246);
+    SetCaption(self, TS("taskText"), TS("Now reading the airport and runway data..."));
+    if (current) SetCaption(self, TS("fileVers"), Join(TS("File Version: "), reader.StatedVersion()));
+    else SetCaption(self, TS("fileVers"), code ? VersionLabel(code) : TS("File Version: 2.46?"));
+    formRefresh(self);
+
+    glob()->aptFormat = current ? code : 0;
+    int airports = current ? ReadCurrentAirports(window, reader) : ReadAirports(window, reader);
     reader.FillBar();
     reader.Close();
     SetCaption(self, TS("taskText"), TS("Finished reading apt.dat"));

@@ -1,5 +1,6 @@
 // saveApt: the airports whose first runway lies inside the rectangle, with
 // all their runways, then X-Plane's default airport and "99" on request.
+#include "current_writers.h"
 #include "subset_headers.h"
 #include "subset_writer.h"
 
@@ -32,6 +33,10 @@ extern "C" void saveApt(Object* mainWindow) {
     // A new window shows at the event loop's next turn, which comes only
     // after the three writers; shown now, the count is seen as it runs.
     RuntimeShowWindow(progress);
+    if (glob()->aptFormat) {
+        SaveCurrentAirports(mainWindow);
+        return;
+    }
 
     RuntimeArray* airports = glob()->airports;
     SubsetWriter out(mainWindow, airports, TS(" airports"), 1);

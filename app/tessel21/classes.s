@@ -57,7 +57,7 @@ _ClassList:
         CLASS_END
 
 # The modules.
-        CLASS glob, 48, s_glob, -1, _GlobConstructor, _GlobDestructor
+        CLASS glob, 68, s_glob, -1, _GlobConstructor, _GlobDestructor
         METHODS 0
         EVENTS 0
         MENU_HANDLERS 0

@@ -1,4 +1,5 @@
 #include "datafile_reader.h"
+#include "line_fields.h"
 
 namespace tessel21 {
 namespace {
@@ -51,12 +52,26 @@ bool DataFileReader::Open() {
 
 DataFileReader::~DataFileReader() { RuntimeUnlockObject(stream_); }
 
-int DataFileReader::ReadVersion(const VersionRow* rows, int count, int fallbackCode) {
+static void ShowNewerVersion() {
+    RuntimeMsgBox(TS("sorry, this file version is newer than anything I know... "
+                     "But I will try to parse the file with the latest definition anyway."));
+}
+
+int DataFileReader::ReadVersion(const VersionRow* rows, int count, int fallbackCode, CurrentVersions current) {
     Str line(TextInputStreamReadLine(stream_));
     for (int i = 0; i < count; i++)
         if (StringDBCSInStr(1, line, rows[i].token) > 1) return rows[i].code;
-    RuntimeMsgBox(TS("sorry, this file version is newer than anything I know... "
-                     "But I will try to parse the file with the latest definition anyway."));
+    Fields fields(line);
+    bool namesOldFamily = current.oldFamily && StringDBCSInStr(1, line, current.oldFamily) > 1;
+    if (current.count > 0 && !namesOldFamily && fields.IsDigits(0) && fields.Whole(0) >= current.known[0]) {
+        int stated = fields.Whole(0);
+        stated_ = fields.Text(0);
+        int known = 0;
+        while (known + 1 < current.count && current.known[known + 1] <= stated) known++;
+        if (stated > current.known[current.count - 1]) ShowNewerVersion();
+        return current.known[known];
+    }
+    ShowNewerVersion();
     return fallbackCode;
 }
 

@@ -12,6 +12,20 @@ struct VersionRow {
     int code;
 };
 
+// The versions of a file's current format, ascending. A current file states
+// its version as the first field of line 2: a number of at least the first
+// known one. Every current version is 600 or more, above every version code
+// of the fixed-column formats. A version line that names the fixed-column
+// family (its token without the version, "NavXP51 " say) belongs to that
+// family, whatever number it begins with: a version of it that the token
+// table does not know is read as its latest.
+struct CurrentVersions {
+    const int* known;
+    int count;
+    StringObject* oldFamily;
+};
+constexpr int kFirstCurrentVersion = 600;
+
 class DataFileReader {
 public:
     // relativePath below the application folder; the folder item is kept in
@@ -27,9 +41,13 @@ public:
     bool Open();
 
     // Reads the version line: the first row whose token stands after the
-    // line's first character, else the newer-version message and
+    // line's first character; else, for a current file, the known version
+    // that its stated number is read as (the newer-version message first
+    // when it is above the newest); else the newer-version message and
     // fallbackCode.
-    int ReadVersion(const VersionRow* rows, int count, int fallbackCode);
+    int ReadVersion(const VersionRow* rows, int count, int fallbackCode, CurrentVersions current = {});
+    // the version number as a current file states it
+    StringObject* StatedVersion() const { return stated_; }
 
     bool AtEnd() const { return TextInputStreamEOF(stream_, 0); }
     // the next line; counts it
@@ -50,6 +68,7 @@ private:
     Object* stream_ = nullptr;
     int lines_ = 0;
     int progress_ = 0;
+    Str stated_;
 };
 
 // The text of a StaticText (its Text field).

@@ -1,12 +1,12 @@
 // getNavData: nav.dat into navaid records, counting VORs, NDBs and ILS.
 #include "configparser.h"
+#include "current_readers.h"
+#include "current_rows.h"
 #include "datafile_reader.h"
 #include "readers.h"
 
 namespace tessel21 {
 namespace {
-
-enum NavType { kNDB = 2, kVOR = 3, kILS = 4 };
 
 struct NavColumns {
     int lat, latCount, lon, lonCount, numA, numACount, numC, numCCount, ident;
@@ -34,6 +34,28 @@ const NavColumns& LayoutOf(int version) {
     return kLayoutLater;
 }
 
+// The fixed-column formats: every line but blank and end lines a record.
+NavaidCounts ReadNavaids(DataFileReader& reader, int version) {
+    const NavColumns& layout = LayoutOf(version);
+    NavaidCounts counts;
+    while (!reader.AtEnd()) {
+        Str line = reader.NextLine();
+        // blank lines and the end line are counted, but make no navaid
+        if (!IsBlankOrEndLine(line)) {
+            Obj navaid(RuntimeNewObject(kNavClass));
+            Nav* nav = navaid.As<Nav>();
+            ParseNavaid(nav, line, layout);
+            RuntimeObjectArrayAppend(glob()->navaids, navaid);
+            counts.rows++;
+            if (nav->navType == kVOR) counts.vors++;
+            if (nav->navType == kNDB) counts.ndbs++;
+            if (nav->navType == kILS) counts.ils++;
+        }
+        reader.EndOfLine(500);
+    }
+    return counts;
+}
+
 } // namespace
 
 extern "C" void getNavData(InitWin* window) {
@@ -53,36 +75,24 @@ extern "C" void getNavData(InitWin* window) {
         {TS("NavXP51 2.35"), 235}, {TS("NavXP51 2.38"), 238}, {TS("NavXP51 2.45"), 245},
         {TS("NavXP51 2.46"), 246},
     };
-    int version = reader.ReadVersion(versions, sizeof versions / sizeof versions[0], 246);
+    int version = reader.ReadVersion(versions, sizeof versions / sizeof versions[0], 246, NavVersions());
     RuntimeUnlockString(window->navVersion);
     window->navVersion = Number(version).Release();
     SetCaption(self, TS("taskText"), TS("Now reading the VOR, NDB and ILS data..."));
 
-    const NavColumns& layout = LayoutOf(version);
-    int vors = 0, ndbs = 0, ils = 0;
-    while (!reader.AtEnd()) {
-        Str line = reader.NextLine();
-        // blank lines and the end line are counted, but make no navaid
-        if (!IsBlankOrEndLine(line)) {
-            Obj navaid(RuntimeNewObject(kNavClass));
-            Nav* nav = navaid.As<Nav>();
-            ParseNavaid(nav, line, layout);
-            RuntimeObjectArrayAppend(glob()->navaids, navaid);
-            if (nav->navType == kVOR) vors++;
-            if (nav->navType == kNDB) ndbs++;
-            if (nav->navType == kILS) ils++;
-        }
-        reader.EndOfLine(500);
-    }
+    bool current = version >= kFirstCurrentVersion;
+    glob()->navFormat = current ? version : 0;
+    NavaidCounts counts = current ? ReadCurrentNavaids(reader, version) : ReadNavaids(reader, version);
+    glob()->navRows = counts.rows;
     window->navOK = true;
     reader.Close();
 
-    SetCaption(self, TS("nVOR"), Number(vors));
-    SetCaption(self, TS("nNDB"), Number(ndbs));
-    SetCaption(self, TS("nILS"), Number(ils));
+    SetCaption(self, TS("nVOR"), Number(counts.vors));
+    SetCaption(self, TS("nNDB"), Number(counts.ndbs));
+    SetCaption(self, TS("nILS"), Number(counts.ils));
     SetCaption(self, TS("taskText"), TS("All Done."));
     double before = StringVal(CaptionOf(Control(self, TS("nLines"))));
-    SetCaption(self, TS("nLines"), Str(StringStr(before + IntToFP(reader.LineCount()))));
+    SetCaption(self, TS("nLines"), Digits(before + IntToFP(reader.LineCount())));
     SetCaption(self, TS("StaticText1"), TS("Done reading navaid data..."));
     SetButtonCaption(self, TS("theButt"), TS("Proceed"));
     reader.FillBar();

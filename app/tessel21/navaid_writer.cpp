@@ -1,4 +1,5 @@
 // saveNavDat: every navaid inside the rectangle, then "99" on request.
+#include "current_writers.h"
 #include "subset_headers.h"
 #include "subset_writer.h"
 
@@ -19,6 +20,10 @@ Str NavaidLine(const SubsetWriter& out, const Nav* nav) {
 } // namespace
 
 extern "C" void saveNavDat(Object* mainWindow) {
+    if (glob()->navFormat) {
+        SaveCurrentNavaids(mainWindow);
+        return;
+    }
     RuntimeArray* navaids = glob()->navaids;
     SubsetWriter out(mainWindow, navaids, TS(" navaids"), 1);
     if (!out.Open(TS("new_nav.dat"), NavHeader())) return;

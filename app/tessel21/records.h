@@ -12,6 +12,10 @@ enum ClassIndex {
     kAppClass, kSplashClass, kInitWinClass, kTesselClass, kProcWinClass, kLogoutWinClass,
 };
 
+// An airport. Read from a current apt.dat it keeps only what the writers
+// decide by: icao holds its identifier and runways its position as one
+// record (none when it has no position); the file itself is read again
+// when a subset is saved.
 struct Apt {
     Object header;
     int elevation;
@@ -33,6 +37,9 @@ struct Rwy {
     int width;
     StringObject* codes;
 };
+
+// The navaid row codes that the start window counts.
+enum NavType { kNDB = 2, kVOR = 3, kILS = 4 };
 
 struct Nav {
     Object header;
@@ -61,6 +68,15 @@ struct Glob {
     RuntimeArray* fixes;
     Object* mainWindow;
     Object* progressWindow;
+    // The version each file was read as when it is in a current format (0
+    // for the fixed-column formats, whose records the arrays hold), and the
+    // rows of the current navaid and fix files: those files are read again
+    // when a subset is saved and not kept in memory.
+    int aptFormat;
+    int navFormat;
+    int fixFormat;
+    int navRows;
+    int fixRows;
 };
 
 // Column positions of apt.dat lines, counted from 1.
@@ -86,7 +102,7 @@ struct InitWin {
 // The instance sizes that the class descriptors of classes.s state.
 static_assert(sizeof(Apt) == 48 && sizeof(Rwy) == 72 && sizeof(Nav) == 72 && sizeof(Fix) == 48,
               "record sizes of classes.s");
-static_assert(sizeof(Glob) == 48 && sizeof(ConfigParser) == 76 && sizeof(InitWin) == 140,
+static_assert(sizeof(Glob) == 68 && sizeof(ConfigParser) == 76 && sizeof(InitWin) == 140,
               "module and window sizes of classes.s");
 
 // The module instances: slots in the image's data that the runtime fills

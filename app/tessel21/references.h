@@ -55,7 +55,10 @@ private:
 
 inline Str Join(StringObject* a, StringObject* b) { return Str(RuntimeAddString(a, b)); }
 inline Str Join(StringObject* a, StringObject* b, StringObject* c) { return Join(Join(a, b), c); }
-inline Str Number(int value) { return Str(StringStr(IntToFP(value))); }
+// A count as digits, however large: StringStr would write a million and
+// more in exponent form.
+inline Str Digits(double value) { return Str(StringFormat(value, TS("-0"))); }
+inline Str Number(int value) { return Digits(IntToFP(value)); }
 
 // A field that holds an object reference: the new value is locked, the old
 // one released.

@@ -13,9 +13,9 @@ double FieldValue(Object* window, StringObject* name) {
 
 } // namespace
 
-SubsetWriter::SubsetWriter(Object* mainWindow, RuntimeArray* records, StringObject* kindWord, int barScale)
-    : main_(mainWindow), progress_(glob()->progressWindow), records_(records), kindWord_(kindWord),
-      barScale_(barScale), total_(RuntimeUBound(records)), separator_(DecimalSeparatorText()) {
+SubsetWriter::SubsetWriter(Object* mainWindow, int total, StringObject* kindWord, int barScale)
+    : main_(mainWindow), progress_(glob()->progressWindow), kindWord_(kindWord), barScale_(barScale),
+      total_(total), separator_(DecimalSeparatorText()) {
     // The save dialog and the message box keep the main window disabled and
     // the yields take no messages, so the fields cannot change during a
     // save: they are read once.
@@ -25,7 +25,7 @@ SubsetWriter::SubsetWriter(Object* mainWindow, RuntimeArray* records, StringObje
 
 SubsetWriter::~SubsetWriter() { RuntimeUnlockObject(stream_); }
 
-bool SubsetWriter::Open(StringObject* defaultName, StringObject* header) {
+bool SubsetWriter::Open(StringObject* defaultName, StringObject* firstLine, StringObject* header) {
     staticCaptionSetter(Control(progress_, TS("stats")), kStaticTextField,
                         Join(Join(TS("Processing N\xB0 1 of "), Number(total_)), kindWord_));
     Object* bar = Control(progress_, TS("pbar"));
@@ -43,7 +43,7 @@ bool SubsetWriter::Open(StringObject* defaultName, StringObject* header) {
         RuntimeMsgBox(TS("Could not create the output file. Sorry."));
         return false;
     }
-    Line(TS("I"));
+    Line(firstLine);
     Line(header);
     Line(nullptr);
     return true;

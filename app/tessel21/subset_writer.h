@@ -21,13 +21,18 @@ class SubsetWriter {
 public:
     // barScale 1 shows the records on the bar one to one; the fix writer's
     // 10 keeps its bar ten times shorter
-    SubsetWriter(Object* mainWindow, RuntimeArray* records, StringObject* kindWord, int barScale);
+    SubsetWriter(Object* mainWindow, RuntimeArray* records, StringObject* kindWord, int barScale)
+        : SubsetWriter(mainWindow, RuntimeUBound(records), kindWord, barScale) {}
+    // total items, for writers that read their items from a file
+    SubsetWriter(Object* mainWindow, int total, StringObject* kindWord, int barScale);
     ~SubsetWriter();
 
     // The progress texts, then the save dialog. False when the user
     // cancelled, chose a file that exists or one that cannot be created:
     // the message is shown and nothing is written.
-    bool Open(StringObject* defaultName, StringObject* header);
+    bool Open(StringObject* defaultName, StringObject* header) { return Open(defaultName, TS("I"), header); }
+    // the same with the first of the three header lines given
+    bool Open(StringObject* defaultName, StringObject* firstLine, StringObject* header);
     // Runs between the dialog and creating the file.
     void ShowMainWindowFirst() { showMainWindow_ = true; }
 
@@ -50,7 +55,6 @@ private:
 
     Object* main_;
     Object* progress_;
-    RuntimeArray* records_;
     StringObject* kindWord_;
     int barScale_;
     int total_;

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Writes the expected subsets of every case with subset.awk: the files that
+# Writes the expected subsets of every case with subset.awk, or with
+# current_subset.awk for a file in X-Plane's current formats: the files that
 # the end-to-end tests compare byte for byte with what Tessel21.exe writes.
 # Each case folder holds corners (the four typed fields and the check box),
 # messages (the texts of the message boxes the program shows on the way, in
@@ -20,8 +21,11 @@ for case in "$here"/cases/*/; do
     for kind in apt nav fix; do
         input="$data/$kind.dat"
         [ -f "$input" ] || input=/dev/null
-        LC_ALL=C awk -v kind=$kind -v maxlat="$maxlat" -v minlat="$minlat" -v maxlon="$maxlon" \
-            -v minlon="$minlon" -v xpready="$xpready" -f "$here/subset.awk" "$input" \
-            > "$case/expected/new_$kind.dat"
+        corners=(-v kind=$kind -v maxlat="$maxlat" -v minlat="$minlat" -v maxlon="$maxlon"
+                 -v minlon="$minlon" -v xpready="$xpready")
+        # the navaid and fix rows of the current formats follow apt.dat's airports
+        LC_ALL=C awk "${corners[@]}" -v airports="$data/apt.dat" -f "$here/current_subset.awk" "$input" \
+            > "$case/expected/new_$kind.dat" && continue
+        LC_ALL=C awk "${corners[@]}" -f "$here/subset.awk" "$input" > "$case/expected/new_$kind.dat"
     done
 done

@@ -88,36 +88,73 @@ TEST_P(Session, WritesTheExpectedSubsets) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Session,
                          ::testing::Values("sample", "edges", "nullisland", "versions_a", "versions_b",
-                                           "versions_c", "nofix"));
+                                           "versions_c", "nofix", "current_edges", "current_lf", "current_cr",
+                                           "current_newer", "mixed_current_apt", "mixed_current_navfix",
+                                           "current_headers", "current_nofix", "current_sample"));
+
+// What the start window shows after reading, and the progress window's first
+// count while each save dialog is open. In the current formats only
+// well-formed rows count, the version is the number the file states, and
+// the progress counts the rows that the writers read again.
+struct StartWindow {
+    const char* name;
+    const char *airports, *vors, *ndbs, *ils, *version, *fixes, *lines;
+    const char* progress[3];
+};
+
+const StartWindow kStartWindows[] = {
+    // 31 lines after the version line in apt.dat, 11 in nav.dat, 7 in fix.dat
+    {"edges", "7", "2", "2", "1", "File Version: 2.45", "Fixpoints: 5", "Processed: 49",
+     {"Processing N\xB0 1 of 7 airports", "Processing N\xB0 1 of 9 navaids", "Processing N\xB0 1 of 5 fix points"}},
+    // 67 lines after the version line in apt.dat, 24 in nav.dat, 12 in fix.dat
+    {"current_edges", "14", "4", "2", "5", "File Version: 1200", "Fixpoints: 8", "Processed: 103",
+     {"Processing N\xB0 1 of 14 airports", "Processing N\xB0 1 of 18 navaids", "Processing N\xB0 1 of 8 fix points"}},
+};
 
 TEST(SessionStart, TheStartWindowShowsWhatWasRead) {
-    TemporaryFolder out;
-    Case c = Load("edges", out.path());
-    c.plan.clickFarewell = true;
+    for (const StartWindow& expected : kStartWindows) {
+        SCOPED_TRACE(expected.name);
+        TemporaryFolder out;
+        Case c = Load(expected.name, out.path());
+        c.plan.clickFarewell = true;
+        SessionResult result = RunSession(c.plan);
+        ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
+        EXPECT_EQ(result.startTexts["nAP"], expected.airports);
+        EXPECT_EQ(result.startTexts["nVOR"], expected.vors);
+        EXPECT_EQ(result.startTexts["nNDB"], expected.ndbs);
+        EXPECT_EQ(result.startTexts["nILS"], expected.ils);
+        EXPECT_EQ(result.startTexts["fileVers"], expected.version);
+        EXPECT_EQ(result.startTexts["fixPointText"], expected.fixes);
+        EXPECT_EQ(result.startTexts["nLines"], expected.lines);
+        EXPECT_EQ(result.startTexts["taskText"], "All Done.");
+        EXPECT_EQ(result.startTexts["StaticText1"], "Initialisation completed successfully!");
+        ASSERT_EQ(result.saves.size(), 3u);
+        for (int i = 0; i < 3; i++) EXPECT_EQ(result.saves[i].progress, expected.progress[i]);
+        EXPECT_TRUE(result.ended);
+        EXPECT_LT(result.farewellMs, 1000u) << "a click ends the program at once";
+    }
+}
+
+// A line total of a million and more is still written in digits, not as
+// "1.000103e+06".
+TEST(SessionStart, ALineTotalOfAMillionIsShownInDigits) {
+    TemporaryFolder out, data;
+    Case c = Load("current_edges", out.path());
+    for (const char* name : {"apt.dat", "nav.dat"}) CopyWholeFile(c.plan.dataFolder + "/" + name, data / name);
+    // a million blank lines after the fixes: lines, but no fixes
+    WriteWholeFile(data / "fix.dat", Read(c.plan.dataFolder + "/fix.dat") + std::string(1000000, '\n'));
+    c.plan.dataFolder = data.path();
     SessionResult result = RunSession(c.plan);
     ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
-    // 31 lines after the version line in apt.dat, 11 in nav.dat, 7 in fix.dat
-    EXPECT_EQ(result.startTexts["nAP"], "7");
-    EXPECT_EQ(result.startTexts["nVOR"], "2");
-    EXPECT_EQ(result.startTexts["nNDB"], "2");
-    EXPECT_EQ(result.startTexts["nILS"], "1");
-    EXPECT_EQ(result.startTexts["fileVers"], "File Version: 2.45");
-    EXPECT_EQ(result.startTexts["fixPointText"], "Fixpoints: 5");
-    EXPECT_EQ(result.startTexts["nLines"], "Processed: 49");
-    EXPECT_EQ(result.startTexts["taskText"], "All Done.");
-    EXPECT_EQ(result.startTexts["StaticText1"], "Initialisation completed successfully!");
-    // while each save dialog is open the progress window shows its first count
-    ASSERT_EQ(result.saves.size(), 3u);
-    EXPECT_EQ(result.saves[0].progress, "Processing N\xB0 1 of 7 airports");
-    EXPECT_EQ(result.saves[1].progress, "Processing N\xB0 1 of 9 navaids");
-    EXPECT_EQ(result.saves[2].progress, "Processing N\xB0 1 of 5 fix points");
-    EXPECT_TRUE(result.ended);
-    EXPECT_LT(result.farewellMs, 1000u) << "a click ends the program at once";
+    EXPECT_EQ(result.startTexts["nLines"], "Processed: 1000103");
+    EXPECT_EQ(result.startTexts["fixPointText"], "Fixpoints: 8");
+    ExpectSubsets(c, out.path());
 }
 
 TEST(SessionStart, WithoutNavDatOrAirportsTheProgramEndsAfterItsMessages) {
-    // aptheaderonly: an apt.dat that ends after its version line
-    for (const char* name : {"nonav", "noapt", "aptheaderonly"}) {
+    // aptheaderonly, current_aptheaderonly: an apt.dat that ends after its
+    // version line
+    for (const char* name : {"nonav", "noapt", "aptheaderonly", "current_aptheaderonly"}) {
         TemporaryFolder out;
         Case c = Load(name, out.path());
         SessionResult result = RunSession(c.plan);
@@ -167,16 +204,20 @@ TEST(SessionStart, ControlQAtTheMainWindowEndsTheProgramWithoutSaving) {
 }
 
 TEST(SessionSave, AnExistingFileIsRefusedAndLeftAsItWas) {
-    TemporaryFolder out;
-    Case c = Load("edges", out.path());
-    WriteWholeFile(out / "new_nav.dat", "mine\r\n");
-    SessionResult result = RunSession(c.plan);
-    ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
-    EXPECT_NE(std::find(result.messages.begin(), result.messages.end(), "Could not create the output file. Sorry."),
-              result.messages.end());
-    EXPECT_EQ(Read(out / "new_nav.dat"), "mine\r\n");
-    EXPECT_EQ(Read(out / "new_apt.dat"), Read(c.folder + "/expected/new_apt.dat"));
-    EXPECT_EQ(Read(out / "new_fix.dat"), Read(c.folder + "/expected/new_fix.dat"));
+    // the fixed-column formats and the current ones
+    for (const char* name : {"edges", "current_edges"}) {
+        SCOPED_TRACE(name);
+        TemporaryFolder out;
+        Case c = Load(name, out.path());
+        WriteWholeFile(out / "new_nav.dat", "mine\r\n");
+        SessionResult result = RunSession(c.plan);
+        ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
+        EXPECT_NE(std::find(result.messages.begin(), result.messages.end(), "Could not create the output file. Sorry."),
+                  result.messages.end());
+        EXPECT_EQ(Read(out / "new_nav.dat"), "mine\r\n");
+        EXPECT_EQ(Read(out / "new_apt.dat"), Read(c.folder + "/expected/new_apt.dat"));
+        EXPECT_EQ(Read(out / "new_fix.dat"), Read(c.folder + "/expected/new_fix.dat"));
+    }
 }
 
 TEST(SessionSave, AFileThatCannotBeCreatedIsRefusedAndTheOtherWritersRun) {

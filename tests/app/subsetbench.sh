@@ -32,22 +32,10 @@ subset() {
     done
 }
 
-# best RUN...: the shortest of five runs, in seconds
-best() {
-    local shortest=""
-    for _ in 1 2 3 4 5; do
-        local start end
-        start=$(date +%s.%N)
-        "$@"
-        end=$(date +%s.%N)
-        shortest=$(awk -v s="$start" -v e="$end" -v b="$shortest" \
-            'BEGIN { t = e - s; printf "%.3f", (b == "" || t < b) ? t : b }')
-    done
-    echo "$shortest"
-}
+source "$here/timing.sh"
 
-reading=$(best subset "$nothing" 0 0 0 0)
-whole=$(best subset "$expected" 90 180 -90 -180)
+reading=$(best 5 subset "$nothing" 0 0 0 0)
+whole=$(best 5 subset "$expected" 90 180 -90 -180)
 echo "awk_reading_s: $reading"
 echo "awk_whole_s: $whole"
 wc -l "$expected"/new_*.dat

@@ -1,7 +1,7 @@
 // appbench: the application's own figures. Drives the real Tessel21.exe
 // through one whole session on a data folder, as a person would, with the
-// whole world as the rectangle (so every record goes out) and "Make it XP
-// ready" ticked, and reports:
+// whole world as the rectangle (so every record goes out), or the one given,
+// and "Make it XP ready" ticked, and reports:
 //   - the reading time: from the click into the splash, which opens the
 //     start window (and from the start window's showing), until the start
 //     window shows "Proceed" and its closing text;
@@ -13,7 +13,7 @@
 // The three subsets must equal the expected ones byte for byte, so that a
 // broken run is never timed.
 //
-//   appbench PROGRAM DATA EXPECTED
+//   appbench PROGRAM DATA EXPECTED [maxlat maxlon minlat minlon]
 #include "session/session.h"
 #include "testfiles.h"
 #include <cstdio>
@@ -28,14 +28,16 @@ double FileBytes(const std::string& path) {
     return static_cast<double>(data.nFileSizeHigh) * 4294967296.0 + data.nFileSizeLow;
 }
 
-SessionPlan WholeWorld(const std::string& program, const std::string& data, const std::string& output) {
+// corners: maxlat, maxlon, minlat, minlon
+SessionPlan Plan(const std::string& program, const std::string& data, const std::string& output,
+                 const char* const corners[4]) {
     SessionPlan plan;
     plan.program = program;
     plan.dataFolder = data;
-    plan.maxlat = "90";
-    plan.maxlon = "180";
-    plan.minlat = "-90";
-    plan.minlon = "-180";
+    plan.maxlat = corners[0];
+    plan.maxlon = corners[1];
+    plan.minlat = corners[2];
+    plan.minlon = corners[3];
     plan.xpready = true;
     for (const char* file : kFiles) plan.saves.push_back(output + "\\new_" + file);
     return plan;   // the farewell timer ends the program: the memory is read before
@@ -61,12 +63,13 @@ std::string Fault(const SessionResult& result, const std::string& output, const 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        fprintf(stderr, "usage: appbench PROGRAM DATA EXPECTED\n");
+    if (argc != 4 && argc != 8) {
+        fprintf(stderr, "usage: appbench PROGRAM DATA EXPECTED [maxlat maxlon minlat minlon]\n");
         return 2;
     }
+    const char* const wholeWorld[4] = {"90", "180", "-90", "-180"};
     TemporaryFolder output;
-    SessionResult result = RunSession(WholeWorld(argv[1], argv[2], output.path()));
+    SessionResult result = RunSession(Plan(argv[1], argv[2], output.path(), argc == 8 ? argv + 4 : wholeWorld));
     std::string fault = Fault(result, output.path(), argv[3]);
     if (!fault.empty()) {
         fprintf(stderr, "appbench: %s\n", fault.c_str());

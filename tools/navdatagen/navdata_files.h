@@ -17,6 +17,11 @@ struct WorldSizes {
     long aptLines = 250000, navLines = 25000, fixLines = 120000;
 };
 
+struct CurrentWorldSizes {
+    int aptVersion = 1200, navVersion = 1200, fixVersion = 1200;
+    long airports = 35000, navaids = 20000, fixes = 400000;
+};
+
 class LineFile {
 public:
     LineFile(const Output& output, const char* name);
@@ -33,6 +38,8 @@ private:
 std::string Coordinates(double lat, double lon);
 
 void WriteSampleRegion(const Output& output);
+void WriteCurrentSampleRegion(const Output& output);
+void WriteCurrentWorld(const Output& output, const CurrentWorldSizes& sizes);
 void WriteWorld(const Output& output, const WorldSizes& sizes);
 
 } // namespace navdata

@@ -1,6 +1,7 @@
 // The bundled sample data: the Low Countries and the German border, with
 // their airports, runways, radio navaids and en-route fixes. Positions are
 // rounded and the navaids are placed for the sample, not for navigation.
+#include "current_lines.h"
 #include "navdata_files.h"
 #include <cmath>
 
@@ -145,7 +146,147 @@ Runway PlacedTaxiway(const AirportSpec& spec, int index) {
             static_cast<double>((index * 67) % 360), 400 + 350 * index, 75, "01111111"};
 }
 
+// --- the current formats ---
+
+// Names as the current files spell them, in UTF-8.
+std::string CurrentName(const Airport& airport) {
+    const struct {
+        const char* icao;
+        const char* name;
+    } spelled[] = {
+        {"EBLG", "Li\xC3\xA8ge"}, {"EDDL", "D\xC3\xBCsseldorf International"},
+        {"EDLN", "M\xC3\xB6nchengladbach"}, {"EDDK", "K\xC3\xB6ln/Bonn"},
+        {"EBCI", "Charleroi Bruxelles-Sud \xE2\x80\x93 Brussels South"},
+    };
+    for (const auto& s : spelled)
+        if (std::string(s.icao) == airport.icao) return s.name;
+    return airport.name;
+}
+
+const char* Country(const std::string& icao) {
+    if (icao.compare(0, 2, "EB") == 0) return "Belgium";
+    if (icao.compare(0, 2, "ED") == 0) return "Germany";
+    return "Netherlands";
+}
+
+// The ICAO region of a navaid or fix of the sample, by where it lies.
+const char* Region(double lat, double lon) {
+    if (lon >= 6.2 && lat < 52.3) return "ED";
+    return lat < 51.37 ? "EB" : "EH";
+}
+
+void WriteCurrentAirport(LineFile& apt, int version, const AirportSpec& spec) {
+    const Airport& a = spec.airport;
+    current::Place centre{spec.lat, spec.lon};
+    apt.Line(current::AirportHeader(1, a.elevation, a.hasTower, a.icao, CurrentName(a)));
+    apt.Line(current::Metadata("country", Country(a.icao)));
+    apt.Line(current::Metadata("datum_lat", std::to_string(spec.lat).substr(0, 9)));
+    apt.Line(current::Metadata("datum_lon", std::to_string(spec.lon).substr(0, 8)));
+    apt.Line(current::Metadata("icao_code", a.icao));
+    int count = 0;
+    for (const RunwaySpec& r : spec.runways) {
+        if (r.length <= 0) continue;
+        Runway placed = PlacedRunway(spec, r, count++);
+        apt.Line(current::LandRunway(version, {{placed.lat, placed.lon}, r.heading, double(r.length), double(r.width),
+                                               r.number, r.suffix}));
+    }
+    if (!a.hasTower) return;
+    apt.Line(current::Frequency(version, 0, 132175 + 25 * count, "ATIS"));
+    apt.Line(current::Frequency(version, 4, 118275 + 50 * count, "Tower"));
+    for (const std::string& line : current::Pavement(current::Offset(centre, 300, 200), "Apron")) apt.Line(line);
+    if (version >= 1100)
+        for (const std::string& line : current::TaxiNetwork(version, current::Offset(centre, 250, 150), 2 + spec.taxiways))
+            apt.Line(line);
+}
+
+// Navaids of an ILS name their airport and runway first: "EHAM 18R ILS-cat-III".
+current::NavRow CurrentNavaid(const Navaid& n) {
+    current::NavRow row{n.type, {n.lat, n.lon}, n.elevation, n.frequency, n.range, n.bearing, n.ident,
+                        "ENRT", Region(n.lat, n.lon), "", n.name};
+    if (n.type >= 4) {
+        size_t first = n.name.find(' '), second = n.name.find(' ', first + 1);
+        row.airport = n.name.substr(0, first);
+        row.runway = n.name.substr(first + 1, second - first - 1);
+        row.name = n.name.substr(second + 1);
+        row.region = row.airport.substr(0, 2);
+        if (n.type == 6) row.angle = 300000 + n.bearing;   // the glide slope's angle, 3.00 degrees
+    }
+    if (row.ident.empty()) row.ident = "----";
+    return row;
+}
+
 } // namespace
+
+// The same region in the current formats (apt 1200, nav 1200, fix 1200),
+// with what those formats add: runway ends, a seaplane base, a heliport, an
+// airport placed by its datum only, frequencies, metadata, pavements and
+// taxi networks, DMEs, terminal fixes and UTF-8 names.
+void WriteCurrentSampleRegion(const Output& output) {
+    const int version = 1200;
+    LineFile apt(output, "apt.dat");
+    apt.Line("I");
+    apt.Line(current::AptVersionLine(version));
+    for (const AirportSpec& spec : kAirports) {
+        apt.Line("");
+        WriteCurrentAirport(apt, version, spec);
+    }
+    apt.Line("");
+    apt.Line(current::AirportHeader(16, 0, false, "EH0001", "Loosdrecht Watervliegveld"));
+    apt.Line(current::WaterRunway({{52.195000, 5.060000}, 90, 3000, 100, 9, 'x'}));
+    apt.Line(current::Metadata("city", "Loosdrecht"));
+    apt.Line("");
+    apt.Line(current::AirportHeader(17, 10, false, "EH0002", "Rotterdam Erasmus MC Helihaven"));
+    apt.Line(current::Helipad({51.910833, 4.468333}, "H1"));
+    apt.Line(current::Metadata("city", "Rotterdam"));
+    apt.Line("");
+    apt.Line(current::AirportHeader(1, 3, false, "EH0003", "Zeeuws Ballonveld \xE2\x80\x98t Zand\xE2\x80\x99"));
+    apt.Line(current::Metadata("datum_lat", "51.400000"));
+    apt.Line(current::Metadata("datum_lon", "3.800000"));
+    apt.Line(current::Frequency(version, 0, 122700, "Unicom"));
+    apt.Line("");
+    apt.Line("99");
+
+    LineFile nav(output, "nav.dat");
+    nav.Line("I");
+    nav.Line(current::NavVersionLine(version));
+    for (const Navaid& navaid : kNavaids) {
+        current::NavRow row = CurrentNavaid(navaid);
+        nav.Line(current::NavaidLine(version, row));
+        if (row.code == 3) {   // the DME of a VOR/DME
+            row.code = 12;
+            row.angle = 0;
+            row.name += " DME";
+            nav.Line(current::NavaidLine(version, row));
+        }
+        if (row.code == 4) {   // the DME of an ILS
+            row.code = 12;
+            row.angle = 0;
+            row.name = "DME-ILS";
+            nav.Line(current::NavaidLine(version, row));
+        }
+    }
+    nav.Line(current::NavaidLine(version, {13, {52.090000, 5.120000}, 5, 11665, 40, 0, "UTR", "ENRT", "EH", "",
+                                           "UTRECHT DME"}));
+    nav.Line("99");
+
+    LineFile fix(output, "fix.dat");
+    fix.Line("I");
+    fix.Line(current::FixVersionLine(version));
+    for (const Fix& point : kFixes)
+        fix.Line(current::FixLine(version, {{point.lat, point.lon}, point.name, "ENRT", Region(point.lat, point.lon),
+                                            2115159, point.name}));
+    // terminal fixes on the final approaches
+    for (const Navaid& n : kNavaids) {
+        if (n.type != 4) continue;
+        current::NavRow row = CurrentNavaid(n);
+        double back = (n.bearing + 180) * kPi / 180;
+        current::Place at = current::Offset({n.lat, n.lon}, 11000 * cos(back), 11000 * sin(back));
+        std::string ident = "FI" + row.runway;
+        fix.Line(current::FixLine(version, {at, ident, row.airport, row.region, 4530263,
+                                            ident + " final approach fix"}));
+    }
+    fix.Line("99");
+}
 
 void WriteSampleRegion(const Output& output) {
     const int version = 245;

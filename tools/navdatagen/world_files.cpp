@@ -2,20 +2,11 @@
 // the world, as many lines as asked, in any version's layout. The same
 // sizes always give the same bytes.
 #include "navdata_files.h"
+#include "random_numbers.h"
 #include <cmath>
 
 namespace navdata {
 namespace {
-
-class Random {
-public:
-    unsigned Next() { state_ = state_ * 1103515245u + 12345u; return state_ >> 8; }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<unsigned>(n)); }
-    double Between(double low, double high) { return low + (high - low) * (Next() % 1000000) / 1000000.0; }
-
-private:
-    unsigned state_ = 20010611u;
-};
 
 const char* const kSyllables[] = {"AR", "BEL", "CO", "DAN", "ER", "FO", "GAL", "HI", "IN", "JO", "KAR",
                                   "LE", "MON", "NO", "OS", "PER", "QUI", "RO", "SAN", "TO", "UL",
@@ -109,7 +100,7 @@ void WriteFixes(const Output& output, int version, long lines, Random& random) {
 } // namespace
 
 void WriteWorld(const Output& output, const WorldSizes& sizes) {
-    Random random;
+    Random random(20010611u);
     WriteAirports(output, sizes.aptVersion, sizes.aptLines, random);
     WriteNavaids(output, sizes.navVersion, sizes.navLines, random);
     WriteFixes(output, sizes.fixVersion, sizes.fixLines, random);

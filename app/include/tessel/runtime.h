@@ -50,6 +50,7 @@ StringObject* StringDBCSLeft(StringObject* s, int count);
 StringObject* StringDBCSRight(StringObject* s, int count);
 StringObject* StringDBCSMid2(StringObject* s, int start);
 StringObject* StringDBCSMid3(StringObject* s, int start, int count);
+StringObject* StringMid3(StringObject* s, int start, int count);
 int StringDBCSLen(StringObject* s);
 int StringDBCSInStr(int start, StringObject* s, StringObject* pattern);
 int RuntimeStringCompare(StringObject* a, StringObject* b);
@@ -66,6 +67,9 @@ void RuntimeArrayCreateAddIndex(RuntimeArray* array, int lower, int upper);
 void RuntimeObjectArrayAppend(RuntimeArray* array, Object* value);
 Object* RuntimeDirectReadObjectArray(RuntimeArray* array, int index);
 int RuntimeUBound(RuntimeArray* array);
+int RuntimeDirectReadIntArray(RuntimeArray* array, int index);
+void RuntimeDirectWriteIntArray(RuntimeArray* array, int index, int value);
+void RuntimeDisposeIntArray(RuntimeArray* array);
 void RuntimeDisposeObjectArray(RuntimeArray* array);
 
 // Folder items and text streams
