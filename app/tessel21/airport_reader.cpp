@@ -46,6 +46,17 @@ int ReadAirports(InitWin* window, DataFileReader& reader) {
     return airports;
 }
 
+// A current version is a four-digit number, and "File Version: 1200" is
+// wider than the label the start window gives for the old versions, whose
+// right edge it keeps. The label grows to the left, where nothing stands, as
+// far as the column of the fix count above it.
+void WidenVersionLabel(Object* window) {
+    enum { kLeft = 0, kWidth = 2 };
+    Object* label = Control(window, TS("fileVers"));
+    ctlPosSetter(label, kLeft, 185);
+    ctlPosSetter(label, kWidth, 110);
+}
+
 } // namespace
 
 extern "C" void getAptData(InitWin* window) {
@@ -65,6 +76,7 @@ extern "C" void getAptData(InitWin* window) {
     bool current = code >= kFirstCurrentVersion;
     if (!current) configureParser(configParser(), code ? code : 246);
     SetCaption(self, TS("taskText"), TS("Now reading the airport and runway data..."));
+    if (current) WidenVersionLabel(self);
     if (current) SetCaption(self, TS("fileVers"), Join(TS("File Version: "), reader.StatedVersion()));
     else SetCaption(self, TS("fileVers"), code ? VersionLabel(code) : TS("File Version: 2.46?"));
     formRefresh(self);

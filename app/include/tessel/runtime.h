@@ -96,6 +96,8 @@ void RuntimeCloseWindow(Object* window);
 void WindowVisibleSetter(Object* window, int parameter, int visible);
 void formRefresh(Object* window);
 void staticCaptionSetter(Object* control, int parameter, StringObject* text);
+// The parameter says which: 0 Left, 1 Top, 2 Width, 3 Height.
+void ctlPosSetter(Object* control, int which, int value);
 StringObject* pushButtonTitleGetter(Object* control, int parameter);
 void pushButtonTitleSetter(Object* control, int parameter, StringObject* caption);
 void pushButtonDefaultSetter(Object* control, int parameter, int isDefault);
