@@ -6,6 +6,7 @@
 #include "pluginpane.h"
 #include "core/objects/objects.h"
 #include "ui/controls/controlbase.h"
+#include "ui/panes/pane.h"
 
 namespace {
 
@@ -24,8 +25,10 @@ void ConstructorHook(ObjectInstance* instance, ClassRecord* cls) {
     CallInstanceSlot(PluginClassOf(cls), kSlotConstructor, instance);
 }
 
+// The pane closes first (slot 10), so the plug-in's data is whole until
+// its destructor slot.
 void DestructorHook(ObjectInstance* instance, ClassRecord* cls) {
-    DestroyPluginPane(instance);
+    CloseControlPane(instance);
     CallInstanceSlot(PluginClassOf(cls), kSlotDestructor, instance);
     ForgetPaneInstance(instance);
 }

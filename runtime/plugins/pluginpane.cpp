@@ -225,16 +225,6 @@ void CreatePluginPane(ObjectInstance* control) {
     pane->Open();
 }
 
-void DestroyPluginPane(ObjectInstance* control) {
-    ControlFields* fields = AsControl(control);
-    Pane* pane = fields->pane;
-    if (!pane || pane->closing) return;
-    fields->pane = nullptr;
-    RemovePane(fields->runtimeWindow, pane);
-    pane->Close();
-    delete pane;
-}
-
 void ForgetPaneInstance(ObjectInstance* control) {
     if (Pane* pane = AsControl(control)->pane) static_cast<PluginPane*>(pane)->Forget();
 }

@@ -8,8 +8,6 @@ struct ObjectInstance;
 
 // The named hook "CreatePane" of plug-in controls that have a pane.
 void CreatePluginPane(ObjectInstance* control);
-// Closes the control's pane unless it is closing already (slot 10 runs).
-void DestroyPluginPane(ObjectInstance* control);
 // Tells the pane that its instance is gone.
 void ForgetPaneInstance(ObjectInstance* control);
 // A new Graphics object drawing into the pane in its window's client

@@ -3,6 +3,7 @@
 #include "core/exceptions/compiledcalls.h"
 #include "core/services/periodictasks.h"
 #include "core/strings/string.h"
+#include "core/strings/stringmap.h"
 #include "ui/loop/keyboard.h"
 #include <string>
 #include <vector>
@@ -164,22 +165,28 @@ ObjectInstance* ControlHost::New(ClassRecord* cls, int left, int top, int width,
     return control;
 }
 
+void ControlHost::Adopt(ObjectInstance* control, const char* name) {
+    WindowFields* fields = AsWindow(object_);
+    if (!fields->controls) fields->controls = NewStringMap();
+    StringRef key(NewStringFromText(name));
+    StringMapInsert(fields->controls, key.get(), reinterpret_cast<uint32_t>(control));
+    for (int i = 0; i < count_; i++)
+        if (controls_[i] == control) controls_[i] = controls_[--count_];
+}
+
 void ControlHost::CreatePane(ObjectInstance* control) {
     uint32_t code = FindEventHandler(control, ControlEventDeclaration(ControlEvent::CreatePane));
     if (code) CallCompiled(code, control);
     Pump(50);
 }
 
-// The window releases the panes of the controls it knows; the host's own
-// controls lose theirs here.
+// The window closes every pane, the host's own controls' too; they lose
+// their link to the window here.
 void ControlHost::CloseWindow() {
     if (!window_) return;
     RuntimeCloseWindow(object_);
     window_ = nullptr;
-    for (int i = 0; i < count_; i++) {
-        AsControl(controls_[i])->pane = nullptr;
-        AsControl(controls_[i])->runtimeWindow = nullptr;
-    }
+    for (int i = 0; i < count_; i++) AsControl(controls_[i])->runtimeWindow = nullptr;
 }
 
 void ControlHost::Pump(DWORD milliseconds) {

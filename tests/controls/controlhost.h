@@ -47,6 +47,10 @@ public:
     // as the window creates it: visible, enabled, not in a control array,
     // without a pane. The host holds one reference.
     ObjectInstance* New(ClassRecord* cls, int left, int top, int width, int height);
+    // Hands a control made by New to the window, as one made from its
+    // description: its control dictionary holds it under the name, and the
+    // host lets go of its reference.
+    void Adopt(ObjectInstance* control, const char* name);
     // Runs the class's built-in CreatePane handler.
     void CreatePane(ObjectInstance* control);
     // Closes the window, as the user or the program would.

@@ -15,6 +15,7 @@ extern "C" {
 ObjectInstance* RuntimeControlFetch(ObjectInstance* window, StringObject* name);
 void checkBoxValueSetter(ObjectInstance*, uint32_t, bool);
 int timerModeGetter(ObjectInstance*, int);
+int timerPeriodGetter(ObjectInstance*, int);
 StringObject* editTextGetter(ObjectInstance*, uint32_t);
 }
 
@@ -114,6 +115,32 @@ TEST(Descriptions, ControlsTakeTheirStoredValuesBeforeTheirPanes) {
     ControlHost::Pump(1600);
     EXPECT_EQ(log, "CT") << "the timer stored with Mode 1 fired once";
     EXPECT_EQ(timerModeGetter(timer, 0), 0);
+}
+
+// A control record's "Index" places any object in a control array, a timer
+// too: the window keeps each member under its name, "$" and its index. A
+// timer has no Index property: its Period stays the default, 1000.
+TEST(Descriptions, TimersOfAControlArrayKeepTheirPlacesAndTheirPeriod) {
+    log.clear();
+    ControlHost host(200, 100, {
+        {kActingTimerIndex, {{"Name", "tick"}, {"Index", "0"}}},
+        {kActingTimerIndex, {{"Name", "tick"}, {"Index", "1"}, {"Mode", "1"}}},
+        {kTimerIndex, {{"Name", "alone"}, {"Index", "-2147483648"}, {"Period", "250"}}},
+    });
+    struct Case {
+        const char* key;
+        int period;
+    } const cases[] = {{"tick$0", 1000}, {"tick$1", 1000}, {"alone", 250}};
+    for (const Case& c : cases) {
+        ObjectInstance* timer = Control(host, c.key);
+        ASSERT_NE(timer, nullptr) << c.key;
+        EXPECT_EQ(timerPeriodGetter(timer, 0), c.period) << c.key;
+    }
+    EXPECT_NE(Control(host, "tick$0"), Control(host, "tick$1"));
+    EXPECT_EQ(log, "") << "a second's period has not run out";
+    for (int i = 0; i < 40 && log.empty(); i++) ControlHost::Pump(50);
+    ControlHost::Pump(300);
+    EXPECT_EQ(log, "T");
 }
 
 } // namespace

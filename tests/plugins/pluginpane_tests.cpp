@@ -309,6 +309,71 @@ TEST_F(PluginPanes, AKeyWhoseHandlerClosesTheWindowCountsAsHandled) {
 
 namespace {
 
+// The count of each watched control when its pane's window is destroyed.
+struct PaneEnd {
+    HWND pane;
+    ObjectInstance* control;
+    int32_t refs = -1;
+};
+std::vector<PaneEnd> paneEnds;
+
+LRESULT CALLBACK WatchPaneEnds(int code, WPARAM wParam, LPARAM lParam) {
+    const CWPSTRUCT* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->message == WM_DESTROY)
+        for (PaneEnd& end : paneEnds)
+            if (end.pane == message->hwnd) end.refs = end.control->refs;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace
+
+// Closing a window closes every pane while its control is whole. A control
+// that the window held alone closes its pane as it is destroyed: the
+// plug-in's close slot runs before its destructor slot, both with the
+// plug-in's data intact, and a built-in control's pane window goes while
+// the control still holds the count of 1 that an object keeps while its
+// destructors run (its freed block would hold the allocator's link there).
+// A control the application still holds, with that one count left, keeps
+// its instance and loses its pane.
+TEST_F(PluginPanes, PanesCloseWhileTheirControlsAreWhole) {
+    struct Case {
+        const char* what;
+        bool heldByTheApplication;
+    } cases[] = {{"held by the window alone", false}, {"held by the application too", true}};
+    for (const Case& c : cases) {
+        ControlHost host(300, 100);
+        ObjectInstance* sentinel = host.New(Named("Sentinel"), 10, 10, 40, 20);
+        ObjectInstance* button = host.New(Named("PushButton"), 60, 10, 80, 24);
+        ObjectInstance* canvas = host.New(Named("Canvas"), 150, 10, 100, 60);
+        const char* names[] = {"sentinel", "button", "canvas"};
+        ObjectInstance* controls[] = {sentinel, button, canvas};
+        for (int i = 0; i < 3; i++) {
+            if (c.heldByTheApplication) LockObject(controls[i]);
+            host.Adopt(controls[i], names[i]);
+            host.CreatePane(controls[i]);
+        }
+        paneEnds = {{PaneWindow(button), button}, {PaneWindow(canvas), canvas}};
+        EXPECT_EQ(TakeCalls(), (std::vector<SlotCall>{Call(sentinel, 0, 1), Call(sentinel, 9, 1)})) << c.what;
+
+        HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchPaneEnds, nullptr, GetCurrentThreadId());
+        host.CloseWindow();
+        UnhookWindowsHookEx(hook);
+        std::vector<SlotCall> expected = {Call(sentinel, 10, 1)};
+        if (!c.heldByTheApplication) expected.push_back(Call(sentinel, 1, 1));
+        EXPECT_EQ(TakeCalls(), expected) << c.what;
+        for (const PaneEnd& end : paneEnds) EXPECT_EQ(end.refs, 1) << c.what;
+        if (!c.heldByTheApplication) continue;
+
+        for (ObjectInstance* control : controls) {
+            EXPECT_EQ(AsControl(control)->pane, nullptr) << c.what;
+            UnlockObject(control);
+        }
+        EXPECT_EQ(TakeCalls(), (std::vector<SlotCall>{Call(sentinel, 1, 1)})) << c.what;
+    }
+}
+
+namespace {
+
 uint32_t BehindOf(ObjectInstance* control) {
     uint32_t colour = 0x123456;
     OPALSetSpecialBackground(control, &colour);

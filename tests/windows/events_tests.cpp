@@ -112,6 +112,40 @@ TEST(ResizeEvents, LockedControlsFollowTheNewSize) {
     EXPECT_EQ(320, AsWindow(window.get())->bounds.Width());
 }
 
+// Every size and move message is an event, also one that changes nothing:
+// an overlapped window's first showing, which reports the size and place it
+// already has, and the same size or place reported again.
+TEST(ResizeEvents, SizeAndMoveMessagesAreEventsEvenWhenNothingChanges) {
+    WindowImage image("single");
+    ObjectRef window(image.Create("Kind0Window"));
+    EXPECT_EQ("kind0:open ", image.Log()) << "before it shows";
+    RunLoopFor(200);
+    HWND hwnd = HandleOf(window.get());
+    ASSERT_TRUE(IsWindowVisible(hwnd));
+    EXPECT_EQ("kind0:open kind0:resized kind0:moved ", image.Log()) << "as it first shows";
+    RECT client;
+    GetClientRect(hwnd, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(hwnd, &origin);
+    const Bounds before = AsWindow(window.get())->bounds;
+    struct Case {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        const char* log;
+    } const cases[] = {
+        {WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom), "kind0:resized "},
+        {WM_MOVE, 0, MAKELPARAM(origin.x, origin.y), "kind0:moved "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        image.ClearLog();
+        SendMessageA(hwnd, c.message, c.wParam, c.lParam);
+        EXPECT_EQ(c.log, image.Log());
+        EXPECT_TRUE(before == AsWindow(window.get())->bounds);
+    }
+}
+
 TEST(ResizeEvents, DraggedFrameStaysWithinTheSizeLimits) {
     WindowImage image("single");
     ObjectRef window(image.Create("LocksWindow"));
@@ -137,8 +171,8 @@ TEST(KeyEvents, CharacterReachesKeyDown) {
     WindowImage image("single");
     ObjectRef window(image.Create("Kind0Window"));
     PostMessageA(HandleOf(window.get()), WM_CHAR, 'k', 0);
-    RunLoopFor(300, [&] { return !image.Log().empty() && image.Log() != "kind0:open "; });
-    EXPECT_EQ("kind0:open kind0:key=k ", image.Log());
+    RunLoopFor(300, [&] { return image.Log().find("key=") != std::string::npos; });
+    EXPECT_EQ("kind0:open kind0:resized kind0:moved kind0:key=k ", image.Log());
 }
 
 TEST(Quitting, CancelCloseStopsApplicationQuit) {
@@ -180,7 +214,7 @@ TEST(Quitting, ClosingTheLastWindowEndsTheLoopOutsideMdiMode) {
         Sleep(300);
         PostMessageA(hwnd, WM_CLOSE, 0, 0);
     }));
-    EXPECT_EQ("kind0:agree kind0:close ", image.Log());
+    EXPECT_EQ("kind0:resized kind0:moved kind0:agree kind0:close ", image.Log());
 }
 
 TEST(Quitting, ClosingEveryDocumentKeepsMdiModeRunningUntilTheFrameCloses) {

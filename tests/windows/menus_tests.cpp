@@ -131,7 +131,7 @@ TEST(MenuCommands, ControlQReachesQuitWithNoMenuOpen) {
         }
         SendInput(4, keys, sizeof(INPUT));
     }));
-    EXPECT_EQ("kind0:agree app:close kind0:close ", image.Log());
+    EXPECT_EQ("kind0:resized kind0:moved kind0:agree app:close kind0:close ", image.Log());
 }
 
 // In MDI mode a floating window was in front and closed: the document

@@ -5,6 +5,7 @@
 #include "ui/shell/dialogowner.h"
 #include "ui/loop/uistate.h"
 #include "core/objects/properties.h"
+#include "core/entrytable/entrytable.h"
 #include "core/strings/string.h"
 #include <gtest/gtest.h>
 #include <atomic>
@@ -62,7 +63,9 @@ TEST(WindowKinds, PlaceEachKindAndGiveItsStyles) {
     RunLoopFor(300);
     for (RuntimeWindow* rw = FirstRuntimeWindow(); rw; rw = rw->nextWindow)
         EXPECT_TRUE(IsWindowVisible(rw->hwnd)) << "a window that wants to be visible shows in the loop";
-    EXPECT_EQ("kind0:open kind2:open kind3:open modal:open ", image.Log());
+    // Only the overlapped window hears of its size and place as it shows;
+    // the system tells the others while it makes them, before they are ours.
+    EXPECT_EQ("kind0:open kind2:open kind3:open modal:open kind0:resized kind0:moved ", image.Log());
 }
 
 TEST(WindowKinds, MainWindowCarriesTheMenuBarOutsideMdiMode) {
@@ -84,19 +87,24 @@ TEST(WindowKinds, FrameOutsideTheTableIsAFailedAssertion) {
     EXPECT_EQ(nullptr, FirstRuntimeWindow());
 }
 
+// "Visible" "False", or no "Visible" pair at all.
 TEST(WindowVisibility, HiddenWindowStaysHiddenUntilShown) {
-    WindowImage image("single");
-    ObjectRef window(image.Create("HiddenWindow"));
-    HWND hwnd = HandleOf(window.get());
-    RunLoopFor(300);
-    EXPECT_FALSE(IsWindowVisible(hwnd));
-    RuntimeShowWindow(window.get());
-    EXPECT_TRUE(IsWindowVisible(hwnd));
-    EXPECT_TRUE(AsWindow(window.get())->visible);
-    RuntimeHideWindow(window.get());
-    EXPECT_FALSE(IsWindowVisible(hwnd));
-    RunLoopFor(200);
-    EXPECT_FALSE(IsWindowVisible(hwnd)) << "hiding clears the wish to be visible";
+    for (const char* label : {"HiddenWindow", "UnstatedWindow"}) {
+        SCOPED_TRACE(label);
+        WindowImage image("single");
+        ObjectRef window(image.Create(label));
+        HWND hwnd = HandleOf(window.get());
+        RunLoopFor(300);
+        EXPECT_FALSE(IsWindowVisible(hwnd));
+        EXPECT_FALSE(AsWindow(window.get())->visible);
+        RuntimeShowWindow(window.get());
+        EXPECT_TRUE(IsWindowVisible(hwnd));
+        EXPECT_TRUE(AsWindow(window.get())->visible);
+        RuntimeHideWindow(window.get());
+        EXPECT_FALSE(IsWindowVisible(hwnd));
+        RunLoopFor(200);
+        EXPECT_FALSE(IsWindowVisible(hwnd)) << "hiding clears the wish to be visible";
+    }
 }
 
 TEST(WindowVisibility, SizeSetThroughPropertiesTakesEffectInTheLoop) {
@@ -110,6 +118,39 @@ TEST(WindowVisibility, SizeSetThroughPropertiesTakesEffectInTheLoop) {
     RunLoopFor(200);
     GetClientRect(HandleOf(window.get()), &client);
     EXPECT_EQ(260, client.right);
+}
+
+// The accessors of the properties used at creation, as an image's code
+// reaches them by name: each reads what the description stored, and a
+// new value reads back.
+TEST(WindowProperties, CreationPropertiesReadAndStoreThroughTheirAccessors) {
+    WindowImage image("single");
+    ObjectRef window(image.Create("ShapedWindow"));
+    ASSERT_NE(nullptr, HandleOf(window.get()));
+    struct Case {
+        const char* getter;
+        const char* setter;
+        bool boolean;                           // a Boolean result is its low byte
+        int32_t described, changed;
+    } const cases[] = {
+        {"windowFrameGetter", "windowFrameSetter", false, 3, 7},
+        {"windowPlacementGetter", "windowPlacementSetter", false, 5, 2},
+        {"windowCloseBoxGetter", "windowCloseBoxSetter", true, 1, 0},
+        {"windowGrowIconGetter", "windowGrowIconSetter", true, 0, 1},
+        {"windowZoomIconGetter", "windowZoomIconSetter", true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.getter);
+        auto get = reinterpret_cast<int32_t (*)(ObjectInstance*, uint32_t)>(LinkLookup(c.getter));
+        auto set = reinterpret_cast<void (*)(ObjectInstance*, uint32_t, int32_t)>(LinkLookup(c.setter));
+        ASSERT_TRUE(get && set);
+        auto read = [&] { return c.boolean ? get(window.get(), 0) & 0xFF : get(window.get(), 0); };
+        EXPECT_EQ(c.described, read());
+        set(window.get(), 0, c.changed);
+        EXPECT_EQ(c.changed, read());
+    }
+    EXPECT_EQ(7, AsWindow(window.get())->frame);
+    EXPECT_EQ(2, AsWindow(window.get())->placement);
 }
 
 TEST(WindowClosing, OpenHandlerThatClosesItsWindowGivesNilAndClearsTheSlot) {

@@ -150,7 +150,9 @@ bool LiesBehind(HWND window, HWND other) {
     return false;
 }
 
+// The pane lets go of the cached Graphics itself.
 void DestroyCanvas(ObjectInstance* canvas, ClassRecord*) {
+    CloseControlPane(canvas);
     CanvasFields* fields = Fields(canvas);
     UnlockObject(fields->backdrop);
     UnlockObject(fields->graphics);

@@ -1,6 +1,7 @@
 // Control and RectControl: the classes, their events, and the built-in
 // handlers through which control classes make their panes.
 #include "controlbase.h"
+#include "ui/panes/pane.h"
 #include "core/exceptions/compiledcalls.h"
 #include "core/strings/string.h"
 #include "core/services/utility.h"
@@ -14,11 +15,15 @@ ClassRecord* controlClass;
 ClassRecord* rectControlClass;
 const EventDeclaration* events[7];
 
+// The last of a control's destructors: its pane, if it still has one,
+// closes while the control's fields are there to read.
+void DestroyControl(ObjectInstance* control, ClassRecord*) { CloseControlPane(control); }
+
 } // namespace
 
 void RegisterControlBaseClasses() {
     if (controlClass) return;
-    controlClass = RegisterBuiltinClass("Control", nullptr, sizeof(ControlFields));
+    controlClass = RegisterBuiltinClass("Control", nullptr, sizeof(ControlFields), nullptr, &DestroyControl);
     rectControlClass = RegisterBuiltinClass("RectControl", controlClass, kRectControlSize);
     int n = 0;
     for (const char* name : kControlEvents) events[n++] = DeclareEvent(controlClass, name);

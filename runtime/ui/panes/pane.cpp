@@ -155,6 +155,19 @@ void Pane::AddChild(Pane* child) {
     firstChild_ = child;
 }
 
+void DiscardPane(Pane* pane) {
+    RemovePane(pane->window(), pane);
+    ObjectInstance* control = pane->control();
+    if (IsControl(control) && AsControl(control)->pane == pane) AsControl(control)->pane = nullptr;
+    pane->Close();
+    delete pane;
+}
+
+void CloseControlPane(ObjectInstance* control) {
+    Pane* pane = AsControl(control)->pane;
+    if (pane && !pane->closing) DiscardPane(pane);
+}
+
 HWND ContentWindowOf(const RuntimeWindow* window) { return window ? window->hwnd : nullptr; }
 
 HWND CreateDrawnPaneWindow(Pane* pane, DWORD extendedStyle) {

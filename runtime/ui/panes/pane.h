@@ -129,6 +129,14 @@ protected:
     Pane* nextSibling_ = nullptr;
 };
 
+// Takes the pane out of its window's list, closes and deletes it; a control
+// that still points at it has no pane afterwards. The pane's control must be
+// alive: a pane reads and writes its control while it closes.
+void DiscardPane(Pane* pane);
+// Discards the control's pane, unless it has none or it is closing already.
+// A control's destruction runs it before the control's memory goes.
+void CloseControlPane(ObjectInstance* control);
+
 // Creates a child window of the runtime's class "OB_Pane" at the bounds, in
 // the runtime window's content area, with WS_CHILD | WS_VISIBLE and the given
 // extended style; its window data points at the pane.

@@ -67,11 +67,7 @@ void FreeClosedWindows() {
 
 void DiscardAllWindows() {
     while (RuntimeWindow* window = gUI.windows) {
-        while (Pane* pane = window->firstPane) {
-            RemovePane(window, pane);
-            pane->Close();
-            delete pane;
-        }
+        while (Pane* pane = window->firstPane) DiscardPane(pane);
         if (window->hwnd) {
             StopAcceptingDrops(window->hwnd);
             BindHandle(window->hwnd, nullptr);

@@ -1,5 +1,6 @@
 // Closing a window: its controls' and its own Close events, then the release
-// of the controls and the object, then the native side. The record stays
+// of the controls and the object, then the remaining panes and the native
+// side. The record stays
 // until the loop's idle work frees it, so a handler may close the window
 // whose message is being dispatched.
 #include "window.h"
@@ -28,25 +29,20 @@ void CloseControls(WindowFields* w) {
     }
 }
 
+// A control that the window held alone closes its pane as it is destroyed,
+// while it is still whole (a plug-in's close slot before its destructor).
 void ReleaseControls(WindowFields* w) {
     StringMap* controls = w->controls;
     w->controls = nullptr;
     if (!controls) return;
-    for (const StringMapNode* n = StringMapFirst(controls); n; n = StringMapNext(n)) {
-        ObjectInstance* control = reinterpret_cast<ObjectInstance*>(n->value);
-        if (IsControl(control)) AsControl(control)->pane = nullptr;
-    }
     for (const StringMapNode* n = StringMapFirst(controls); n; n = StringMapNext(n))
         UnlockObject(reinterpret_cast<ObjectInstance*>(n->value));
     DeleteStringMap(controls);
 }
 
+// The panes left belong to controls that someone else still holds.
 void ClosePanes(RuntimeWindow* window) {
-    while (Pane* pane = window->firstPane) {
-        RemovePane(window, pane);
-        pane->Close();
-        delete pane;
-    }
+    while (Pane* pane = window->firstPane) DiscardPane(pane);
 }
 
 void DestroyNative(RuntimeWindow* window) {

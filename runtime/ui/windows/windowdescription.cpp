@@ -34,7 +34,11 @@ bool SameName(const StringObject* a, const StringObject* b) {
     return CaseTableEqual(StringText(a), StringLength(a), StringText(b), StringLength(b));
 }
 
-void ReadPairs(MemoryStream& in, int32_t count, ObjectInstance* object, ControlRecord* record) {
+// A control record also gives the place of its object in a control array:
+// the "Index" pair, whatever the object's class. Only a control has a field
+// for it (its Index property); a timer's word there is its Period.
+void ReadPairs(MemoryStream& in, int32_t count, ObjectInstance* object, ControlRecord* record,
+               int32_t* index = nullptr) {
     for (int32_t i = 0; i < count; i++) {
         StringRef name(ReadCompactString(in));
         StringRef value(ReadCompactString(in));
@@ -44,7 +48,7 @@ void ReadPairs(MemoryStream& in, int32_t count, ObjectInstance* object, ControlR
             RuntimeLockString(name.get());
             RuntimeLockString(value.get());
         }
-        if (record && NameIs(name.get(), "Index")) AsControl(object)->index = IntegerFromText(value.get());
+        if (index && NameIs(name.get(), "Index")) *index = IntegerFromText(value.get());
         if (record && NameIs(name.get(), "Name")) {
             RuntimeLockString(name.get());
             RuntimeUnlockString(record->name);
@@ -80,12 +84,12 @@ void KeepControlRecord(WindowFields* w, ControlRecord* record) {
     *link = record;
 }
 
-StringObject* DictionaryKey(const ControlFields* control) {
-    if (control->index == kNoIndex) return LockedString(control->name);
+StringObject* DictionaryKey(StringObject* name, int32_t index) {
+    if (index == kNoIndex) return LockedString(name);
     char suffix[16];
-    snprintf(suffix, sizeof suffix, "$%ld", static_cast<long>(control->index));
+    snprintf(suffix, sizeof suffix, "$%ld", static_cast<long>(index));
     StringRef tail(NewStringFromText(suffix));
-    return RuntimeAddString(control->name, tail.get());
+    return RuntimeAddString(name, tail.get());
 }
 
 // The window's controls in description order, each held, with the canvas it
@@ -151,18 +155,16 @@ ObjectInstance* ReadControl(MemoryStream& in, ObjectInstance* window) {
         }
     }
     ControlRecord* record = NewControlRecord(classIndex, pairCount);
-    ReadPairs(in, pairCount, control.get(), record);
+    int32_t index = kNoIndex;
+    ReadPairs(in, pairCount, control.get(), record, &index);
     if (isControl) {
         // The Name property may have stored the name; the record has it in any case.
         ControlFields* c = AsControl(control.get());
         if (!c->name) c->name = LockedString(record->name);
     }
-    KeepControlRecord(w, record);
+    StringRef key(DictionaryKey(record->name, index));
+    KeepControlRecord(w, record);   // may free a record of a name it has
     if (!w->controls) w->controls = NewStringMap();
-    ControlFields probe{};
-    probe.name = isControl ? AsControl(control.get())->name : record->name;
-    probe.index = isControl ? AsControl(control.get())->index : kNoIndex;
-    StringRef key(DictionaryKey(&probe));
     uint32_t previous = 0;
     if (StringMapFind(w->controls, key.get(), &previous))
         UnlockObject(reinterpret_cast<ObjectInstance*>(previous));
@@ -258,8 +260,8 @@ extern "C" ObjectInstance* RuntimeCreateWindow(const uint8_t* description, Objec
         *slot = window;
         LockObject(window);
     }
-    // A description starts with a visible window until its pairs say otherwise.
-    AsWindow(window)->visible = true;
+    // Without a "Visible" pair the window stays hidden: a new object's
+    // fields are all zero.
     ReadPairs(in, propertyCount, window, nullptr);
     bool made = MakeRuntimeWindow(window);
     WindowFields* w = AsWindow(window);

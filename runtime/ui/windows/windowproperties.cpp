@@ -65,6 +65,19 @@ void windowPosSetter(ObjectInstance* window, uint32_t which, int32_t value) {
     }
 }
 
+// Placement, Frame and the three frame icons shape the native window when
+// it is made; afterwards setting them only stores.
+int32_t windowPlacementGetter(ObjectInstance* window, uint32_t) { return Fields(window)->placement; }
+void windowPlacementSetter(ObjectInstance* window, uint32_t, int32_t value) { Fields(window)->placement = value; }
+int32_t windowFrameGetter(ObjectInstance* window, uint32_t) { return Fields(window)->frame; }
+void windowFrameSetter(ObjectInstance* window, uint32_t, int32_t kind) { Fields(window)->frame = kind; }
+bool windowCloseBoxGetter(ObjectInstance* window, uint32_t) { return Fields(window)->closeBox; }
+void windowCloseBoxSetter(ObjectInstance* window, uint32_t, uint32_t on) { Fields(window)->closeBox = (on & 0xFF) != 0; }
+bool windowGrowIconGetter(ObjectInstance* window, uint32_t) { return Fields(window)->growIcon; }
+void windowGrowIconSetter(ObjectInstance* window, uint32_t, uint32_t on) { Fields(window)->growIcon = (on & 0xFF) != 0; }
+bool windowZoomIconGetter(ObjectInstance* window, uint32_t) { return Fields(window)->zoomIcon; }
+void windowZoomIconSetter(ObjectInstance* window, uint32_t, uint32_t on) { Fields(window)->zoomIcon = (on & 0xFF) != 0; }
+
 StringObject* windowTitleGetter(ObjectInstance* window, uint32_t) {
     return LockedString(Fields(window)->title);
 }

@@ -11,6 +11,16 @@ void WindowVisibleSetter(ObjectInstance* window, uint32_t, uint32_t visible);
 // parameter: 0 Left, 1 Top, 2 Width, 3 Height
 int32_t windowPosGetter(ObjectInstance* window, uint32_t which);
 void windowPosSetter(ObjectInstance* window, uint32_t which, int32_t value);
+int32_t windowPlacementGetter(ObjectInstance* window, uint32_t);
+void windowPlacementSetter(ObjectInstance* window, uint32_t, int32_t value);
+int32_t windowFrameGetter(ObjectInstance* window, uint32_t);
+void windowFrameSetter(ObjectInstance* window, uint32_t, int32_t kind);
+bool windowCloseBoxGetter(ObjectInstance* window, uint32_t);
+void windowCloseBoxSetter(ObjectInstance* window, uint32_t, uint32_t on);
+bool windowGrowIconGetter(ObjectInstance* window, uint32_t);
+void windowGrowIconSetter(ObjectInstance* window, uint32_t, uint32_t on);
+bool windowZoomIconGetter(ObjectInstance* window, uint32_t);
+void windowZoomIconSetter(ObjectInstance* window, uint32_t, uint32_t on);
 StringObject* windowTitleGetter(ObjectInstance* window, uint32_t);
 void windowTitleSetter(ObjectInstance* window, uint32_t, StringObject* title);
 bool windowFullScreenGetter(ObjectInstance* window, uint32_t);

@@ -44,8 +44,8 @@ void HandleResize(RuntimeWindow* window) {
     w->bounds = now;
     w->lastResize = now;
     window->content = now;
-    // The first showing reports the size the window already has: no event.
-    if (dx == 0 && dy == 0) return;
+    // Every size message is an event, also one that changes nothing (the
+    // first showing reports the size the window already has).
     ObjectRef object(LockedObject(window->object));
     if (!window->closing) ApplyLocks(w, dx, dy);
     SendWindowEvent(object.get(), WindowEvent::Resized);
@@ -55,7 +55,6 @@ void HandleMove(RuntimeWindow* window) {
     if (!window->created || IsIconic(window->hwnd)) return;
     WindowFields* w = AsWindow(window->object);
     Bounds now = NativeContentBounds(window);
-    if (now.left == w->bounds.left && now.top == w->bounds.top) return;
     Bounds moved = w->bounds;
     moved.right = static_cast<int16_t>(now.left + moved.Width());
     moved.bottom = static_cast<int16_t>(now.top + moved.Height());

@@ -4,9 +4,9 @@
 // version-1 control, a version-2 control (refused), two classes of which the
 // first names the second as superclass, a class whose superclass does not
 // exist, an extension of FolderItem, global methods of versions 1, 2 and 5,
-// declarations that the host must refuse, and two controls with panes that
+// declarations that the host must refuse, and controls with panes that
 // write down every call of their behaviour slots: Keypad takes the keyboard
-// focus, Plate does not.
+// focus, Plate does not, Sentinel checks its own data in its lifecycle slots.
 #include <windows.h>
 
 namespace {
@@ -285,6 +285,33 @@ ControlDefinition keypad = {5, "Keypad", 4, 1, 0, 0, 60, 30, nullptr, 0, nullptr
 ControlDefinition plate = {5, "Plate", 4, 0, 0, 0, 60, 30, nullptr, 0, nullptr, 0, nullptr, 0,
                            padBehaviour, 0, nullptr, 0, nullptr, nullptr, 0};
 
+// --- Sentinel: a pane whose data says whether the host still keeps it ---
+
+// Its data holds a guard word from the constructor slot to the destructor
+// slot; each slot call writes down whether the guard was whole (a = 1).
+constexpr unsigned kGuardAlive = 0x5E7717E1, kGuardDead = 0xDEADDA7A;
+ControlDefinition sentinel;
+
+unsigned* GuardOf(void* instance) {
+    return reinterpret_cast<unsigned*>(static_cast<char*>(instance) + sentinel.dataOffset);
+}
+void NoteGuard(void* instance, int slot) { Note(instance, slot, *GuardOf(instance) == kGuardAlive); }
+
+void SentinelConstructor(void* instance) {
+    *GuardOf(instance) = kGuardAlive;
+    NoteGuard(instance, 0);
+}
+void SentinelDestructor(void* instance) {
+    NoteGuard(instance, 1);
+    *GuardOf(instance) = kGuardDead;
+}
+void SentinelOpen(void* instance) { NoteGuard(instance, 9); }
+void SentinelClose(void* instance) { NoteGuard(instance, 10); }
+
+void* const sentinelBehaviour[25] = {Code(SentinelConstructor), Code(SentinelDestructor), nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, Code(SentinelOpen),
+                                     Code(SentinelClose)};
+
 // --- version 1: a control and a global method through the export table ---
 
 int Twice(int n) { return 2 * n; }
@@ -377,6 +404,9 @@ extern "C" void OPALPluginMain(Resolver callbackResolver) {
     registerControl(&gauge);
     registerControl(&keypad);
     registerControl(&plate);
+    sentinel = ControlDefinition{5, "Sentinel", sizeof(unsigned), 0, 0, 0, 40, 20, nullptr, 0, nullptr, 0,
+                                 nullptr, 0, sentinelBehaviour, 0, nullptr, 0, nullptr, nullptr, 0};
+    registerControl(&sentinel);
     registerClass(&gadget);
     registerClass(&gadgetBase);
     registerClass(&orphan);
