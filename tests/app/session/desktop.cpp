@@ -65,16 +65,25 @@ HWND ChildWithText(HWND parent, const std::string& text) {
     return nullptr;
 }
 
-HWND ChildAt(HWND parent, int left, int top) {
+namespace {
+
+// The child whose corner (top-left, or top-right with rightEdge) lies there.
+HWND ChildWithCorner(HWND parent, int x, int top, bool rightEdge) {
     for (HWND child : ChildrenOf(parent)) {
         RECT r;
         GetWindowRect(child, &r);
-        POINT corner{r.left, r.top};
+        POINT corner{rightEdge ? r.right : r.left, r.top};
         ScreenToClient(parent, &corner);
-        if (corner.x == left && corner.y == top) return child;
+        if (corner.x == x && corner.y == top) return child;
     }
     return nullptr;
 }
+
+} // namespace
+
+HWND ChildAt(HWND parent, int left, int top) { return ChildWithCorner(parent, left, top, false); }
+
+HWND ChildEndingAt(HWND parent, int right, int top) { return ChildWithCorner(parent, right, top, true); }
 
 HWND WaitForChildWithText(HWND parent, const std::string& text, DWORD timeoutMs) {
     for (DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(50))

@@ -22,6 +22,8 @@ HWND ChildWithText(HWND parent, const std::string& text);
 // The child (at any depth) whose top-left corner lies at left, top of
 // parent's client area; null when none.
 HWND ChildAt(HWND parent, int left, int top);
+// The child whose right edge and top are there (a right-aligned text keeps them).
+HWND ChildEndingAt(HWND parent, int right, int top);
 // Waits until a child with that text exists, up to timeoutMs.
 HWND WaitForChildWithText(HWND parent, const std::string& text, DWORD timeoutMs = 60000);
 

@@ -8,14 +8,16 @@
 
 namespace {
 
-// The start window's texts that a person reads, by their places.
+// The start window's texts that a person reads, by their places: the
+// top-left corner, or for a text that keeps its right edge (right > 0) the
+// top-right one.
 struct Place {
     const char* name;
-    int left, top;
+    int left, top, right;
 };
 const Place kStartTexts[] = {
     {"StaticText1", 13, 14}, {"taskText", 13, 71}, {"nLines", 159, 71}, {"nAP", 78, 94},
-    {"nVOR", 78, 113}, {"nNDB", 78, 133}, {"nILS", 78, 155}, {"fileVers", 213, 120},
+    {"nVOR", 78, 113}, {"nNDB", 78, 133}, {"nILS", 78, 155}, {"fileVers", 0, 120, 295},
     {"fixPointText", 185, 95},
 };
 
@@ -138,7 +140,8 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
     result.times.readingEnded = WaitForReadingsEnd(process, processId, start, dialogs);
     Picture(plan, start, "2-start");
     for (const Place& place : kStartTexts)
-        if (HWND text = desktop::ChildAt(start, place.left, place.top))
+        if (HWND text = place.right ? desktop::ChildEndingAt(start, place.right, place.top)
+                                    : desktop::ChildAt(start, place.left, place.top))
             result.startTexts[place.name] = WindowTextOf(text);
 
     // after the failure message the program ends instead
