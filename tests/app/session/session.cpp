@@ -153,6 +153,10 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
                                 TypeInto(main, 20, 237, plan.minlat) + TypeInto(main, 60, 237, plan.minlon);
     if (plan.xpready) desktop::Click(desktop::ChildWithText(main, "Make it XP ready"));
     Picture(plan, main, "3-main-corners");
+    if (plan.viewer.open) {
+        result.stage = "the Airport Viewer";
+        result.viewer = VisitViewer(processId, main, plan.viewer);
+    }
     if (plan.quitAtMainWindow) {
         result.stage = "the end";
         desktop::PressKeys({VK_CONTROL, 'Q'});
