@@ -88,14 +88,27 @@ double FirstLine(double value, double step) {
     return n * step < value ? (n + 1) * step : n * step;
 }
 
+// Labels need room: on a map where the lines lie close (the whole world) only
+// every so many lines is labelled.
+int LabelEvery(double gap) {
+    constexpr double kLabelRoom = 44;   // pixels
+    int every = 1;
+    while (every * gap < kLabelRoom) every++;
+    return every;
+}
+
+bool Labelled(double degrees, double step, int every) { return Round(degrees / step) % every == 0; }
+
 void PaintGraticule(Object* g, const MapView& view, int width, int height) {
     double step = GraticuleStep(view.PixelsPerDegree());
+    int every = LabelEvery(step * view.PixelsPerDegree());
     double west = view.Lon(0), east = view.Lon(width);
     double north = view.Lat(0), south = view.Lat(height);
     for (double lon = FirstLine(west < -180 ? -180 : west, step); lon <= east && lon <= 180; lon += step) {
         int x = Round(view.X(lon));
         graphicsForeColorSetter(g, 0, kGraticule);
         RuntimeGraphicsDrawLine(g, x, 0, x, height);
+        if (!Labelled(lon, step, every)) continue;
         graphicsForeColorSetter(g, 0, kLabel);
         RuntimeGraphicsDrawString(g, Label(lon, step, TS("E"), TS("W")), x + 3, 14);
     }
@@ -103,6 +116,7 @@ void PaintGraticule(Object* g, const MapView& view, int width, int height) {
         int y = Round(view.Y(lat));
         graphicsForeColorSetter(g, 0, kGraticule);
         RuntimeGraphicsDrawLine(g, 0, y, width, y);
+        if (!Labelled(lat, step, every)) continue;
         graphicsForeColorSetter(g, 0, kLabel);
         RuntimeGraphicsDrawString(g, Label(lat, step, TS("N"), TS("S")), 3, y - 3);
     }
