@@ -1,5 +1,5 @@
 # The application's class list: the built-in classes it names, its record
-# classes and modules, the application class, its five windows and the
+# classes and modules, the application class, its six windows and the
 # controls that carry event code; then its project items. The order of the
 # list is the class indexes of records.h and the window descriptions.
         .include "tessel/classlist.inc"
@@ -8,13 +8,14 @@
         .balign 4
         .globl _ClassList
 _ClassList:
-        .long 27
+        .long 30
         .long Application, Window, PushButton, StaticText, ProgressBar       #  0 -  4
         .long Canvas, EditField, CheckBox, Timer, MenuItem                    #  5 -  9
         .long QuitMenuItem, apt, rwy, nav, fix                                # 10 - 14
         .long glob, configParser, App, splash, initWin                        # 15 - 19
         .long tessel, procWin, logoutWin, theButtClass, PushButton1Class      # 20 - 24
-        .long PushButton2Class, Timer1Class                                   # 25 - 26
+        .long PushButton2Class, Timer1Class, airportViewer, mapClass          # 25 - 28
+        .long CornerFieldClass                                                # 29
         .long 6                                   # project items, numbered from 1
         .long _MenuBar, _Settings, GlobItem, ConfigParserItem                # 1 - 4
         .long _SplashPicture, _CanvasPicture                                  # 5 - 6
@@ -77,7 +78,8 @@ _ClassList:
         METHODS 0
         EVENTS 1
         EVENT s_EnableMenuItems, _AppEnableMenuItems
-        MENU_HANDLERS 0
+        MENU_HANDLERS 1
+        MENU_HANDLER s_WindowsAirportViewer, _AppWindowsAirportViewer
         CLASS_END
 
         CLASS splash, 0, s_splash, 1
@@ -121,6 +123,12 @@ _ClassList:
         MENU_HANDLERS 0
         CLASS_END
 
+        CLASS airportViewer, 0, s_airportViewer, 1
+        METHODS 0
+        EVENTS 0
+        MENU_HANDLERS 0
+        CLASS_END
+
 # The controls with event code: nameless subclasses with their one event.
         CLASS theButtClass, 0, 0, 2
         METHODS 0
@@ -147,6 +155,23 @@ _ClassList:
         METHODS 0
         EVENTS 1
         EVENT s_Action, _FarewellTimerAction
+        MENU_HANDLERS 0
+        CLASS_END
+
+        CLASS mapClass, 0, 0, 5
+        METHODS 0
+        EVENTS 2
+        EVENT s_Paint, _ViewerCanvasPaint
+        EVENT s_MouseMove, _ViewerCanvasMouseMove
+        MENU_HANDLERS 0
+        CLASS_END
+
+# The main window's four corner fields: a change moves the viewer's
+# rectangle.
+        CLASS CornerFieldClass, 0, 0, 6
+        METHODS 0
+        EVENTS 1
+        EVENT s_TextChange, _CornerFieldTextChange
         MENU_HANDLERS 0
         CLASS_END
 
@@ -199,3 +224,8 @@ _splashInstance:        .long 0
         STRING s_procWin, "procWin"
         STRING s_logoutWin, "logoutWin"
         STRING s_Action, "Action"
+        STRING s_WindowsAirportViewer, "WindowsAirportViewer"
+        STRING s_airportViewer, "airportViewer"
+        STRING s_Paint, "Paint"
+        STRING s_MouseMove, "MouseMove"
+        STRING s_TextChange, "TextChange"

@@ -1,14 +1,19 @@
 #include "current_readers.h"
 #include "current_rows.h"
+#include "map_points.h"
 
 namespace tessel21 {
 namespace {
 
+// The mark of an airport by its header row's code.
+PointKind AirportKind(int code) { return code == 16 ? kSeaplaneBase : code == 17 ? kHeliport : kLandAirport; }
+
 // The airport under construction goes to glob's airports with its position,
-// when it has one.
-void Finish(Obj& airport, const AirportPlace& place) {
+// when it has one, and onto the viewer's map.
+void Finish(Obj& airport, const AirportPlace& place, PointKind kind) {
     if (!airport) return;
     if (place.Known()) {
+        Points().airports.Add(place.Lat(), place.Lon(), kind);
         Obj position(RuntimeNewObject(kRwyClass));
         position.As<Rwy>()->lat = place.Lat();
         position.As<Rwy>()->lon = place.Lon();
@@ -23,6 +28,7 @@ void Finish(Obj& airport, const AirportPlace& place) {
 int ReadCurrentAirports(InitWin* window, DataFileReader& reader) {
     Obj airport;
     AirportPlace place;
+    PointKind kind = kLandAirport;
     int airports = 0;
     while (!reader.AtEnd()) {
         Str line = reader.NextLine();
@@ -31,10 +37,11 @@ int ReadCurrentAirports(InitWin* window, DataFileReader& reader) {
         if (row == AptRow::kOther) {
             if (airport) place.Feed(fields);
         } else {
-            Finish(airport, place);
+            Finish(airport, place, kind);
             place = AirportPlace();
         }
         if (row == AptRow::kAirport) {
+            kind = AirportKind(fields.Whole(0));
             airport = Obj(RuntimeNewObject(kAptClass));
             airport.As<Apt>()->icao = fields.Text(kIdentifierField).Release();
             airports++;
@@ -42,7 +49,7 @@ int ReadCurrentAirports(InitWin* window, DataFileReader& reader) {
         window->aptOK = true;
         reader.EndOfLine(1000);
     }
-    Finish(airport, place);
+    Finish(airport, place, kind);
     return airports;
 }
 
@@ -52,6 +59,7 @@ NavaidCounts ReadCurrentNavaids(DataFileReader& reader, int version) {
         Str line = reader.NextLine();
         DataRow row = ReadNavRow(Fields(line), version);
         if (row.record) {
+            Points().navaids.Add(row.lat, row.lon, NavaidKind(row.code));
             counts.rows++;
             if (row.code == kVOR) counts.vors++;
             if (row.code == kNDB) counts.ndbs++;
@@ -66,7 +74,11 @@ int ReadCurrentFixes(DataFileReader& reader, int version) {
     int fixes = 0;
     while (!reader.AtEnd()) {
         Str line = reader.NextLine();
-        if (ReadFixRow(Fields(line), version).record) fixes++;
+        DataRow row = ReadFixRow(Fields(line), version);
+        if (row.record) {
+            Points().fixes.Add(row.lat, row.lon, kFixPoint);
+            fixes++;
+        }
         reader.EndOfLine(200);
     }
     return fixes;

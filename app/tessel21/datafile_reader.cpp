@@ -4,8 +4,6 @@
 namespace tessel21 {
 namespace {
 
-constexpr int kStaticTextField = 0x68;   // Text of a StaticText
-
 Object* Bar(Object* window) { return Control(window, TS("pBar")); }
 
 } // namespace

@@ -121,6 +121,9 @@ inline Obj RecordAt(RuntimeArray* array, int index) { return Obj(RuntimeDirectRe
 // A window's control by name, without a reference of its own.
 inline Object* Control(Object* window, StringObject* name) { return RuntimeControlFetch(window, name); }
 
+// The field of a StaticText's text, the parameter of its setter.
+constexpr int kStaticTextField = 0x68;
+
 // The window that holds a control (the Control class's field at 44).
 inline Obj WindowOf(Object* control) { return Obj(objGetter(control, 44)); }
 

@@ -4,7 +4,6 @@
 namespace tessel21 {
 namespace {
 
-constexpr int kStaticTextField = 0x68;
 constexpr int kStep = 200;
 
 double FieldValue(Object* window, StringObject* name) {

@@ -8,6 +8,7 @@ extern const unsigned char initWinDescription[];
 extern const unsigned char tesselDescription[];
 extern const unsigned char procWinDescription[];
 extern const unsigned char logoutWinDescription[];
+extern const unsigned char airportViewerDescription[];
 extern tessel::Object* splashInstance;
 // the first stored plug-in record, or null (filled in by the image builder)
 extern const void* tessel_stored_plugins;

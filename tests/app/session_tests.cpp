@@ -7,6 +7,7 @@
 #include "session/session.h"
 #include "testfiles.h"
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -201,6 +202,102 @@ TEST(SessionStart, ControlQAtTheMainWindowEndsTheProgramWithoutSaving) {
     EXPECT_TRUE(result.ended);
     EXPECT_TRUE(result.saves.empty());
     EXPECT_FALSE(Exists(out / "new_apt.dat"));
+}
+
+// Where the sample's airports lie: the first runway after each airport
+// line, which places an airport in the old format.
+struct Position {
+    double lat, lon;
+};
+std::vector<Position> AirportsOf(const std::string& aptDat) {
+    std::vector<Position> airports;
+    bool wantRunway = false;
+    for (const std::string& line : Lines(Read(aptDat))) {
+        std::istringstream fields(line);
+        std::string code;
+        fields >> code;
+        if (code == "1") wantRunway = true;
+        if (code != "10" || !wantRunway) continue;
+        Position p;
+        fields >> p.lat >> p.lon;
+        airports.push_back(p);
+        wantRunway = false;
+    }
+    return airports;
+}
+
+constexpr unsigned kRectangleColor = 0xDC1E1E;
+constexpr unsigned kAirportColor = 0x143CA0;
+
+// The bounds of the pixels of one colour; right and bottom inclusive.
+struct Frame {
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    bool Found() const { return right >= 0; }
+};
+Frame FrameOf(const WindowPixels& map, unsigned color) {
+    Frame f;
+    for (int y = 0; y < map.height; y++)
+        for (int x = 0; x < map.width; x++)
+            if (map.At(x, y) == color) {
+                f.left = std::min(f.left, x), f.right = std::max(f.right, x);
+                f.top = std::min(f.top, y), f.bottom = std::max(f.bottom, y);
+            }
+    return f;
+}
+
+bool ColorNear(const WindowPixels& map, int x, int y, unsigned color, int reach) {
+    for (int dy = -reach; dy <= reach; dy++)
+        for (int dx = -reach; dx <= reach; dx++) {
+            int px = x + dx, py = y + dy;
+            if (px >= 0 && py >= 0 && px < map.width && py < map.height && map.At(px, py) == color) return true;
+        }
+    return false;
+}
+
+// The Airport Viewer on the sample: opened through the Windows menu, brought
+// to the front with Control+A, the rectangle where the four fields put it
+// (a degree as many pixels wide as high), each airport's dot where its first
+// runway lies, and the rectangle following a field typed anew.
+TEST(SessionViewer, ShowsTheAirportsAndTheRectangleOfTheFields) {
+    TemporaryFolder out;
+    Case c = Load("sample", out.path());
+    c.plan.quitAtMainWindow = true;
+    c.plan.viewer.open = true;
+    c.plan.viewer.retypedMaxlat = "52.5";
+    SessionResult result = RunSession(c.plan);
+    ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
+    const ViewerSeen& viewer = result.viewer;
+    EXPECT_TRUE(viewer.openedByMenu);
+    EXPECT_TRUE(viewer.mainClicked && viewer.mainInFront) << viewer.mainClicked << viewer.mainInFront;
+    EXPECT_TRUE(viewer.frontByKey) << "Control+A brings the open viewer to the front";
+    EXPECT_EQ(viewer.windows, 1);
+    ASSERT_GT(viewer.map.width, 0);
+
+    // the sample's corners: 53.2, 6 and 51.5, 3.5
+    Frame frame = FrameOf(viewer.map, kRectangleColor);
+    ASSERT_TRUE(frame.Found()) << "no rectangle on the map";
+    double perLon = (frame.right - frame.left) / 2.5, perLat = (frame.bottom - frame.top) / 1.7;
+    EXPECT_NEAR(perLon, perLat, perLon * 0.03);
+    EXPECT_GT(perLon, 20) << "the map fits the sample's airports, not the world";
+
+    int seen = 0;
+    for (const Position& airport : AirportsOf(kSampleData + "/apt.dat")) {
+        int x = static_cast<int>(frame.left + (airport.lon - 3.5) * perLon + 0.5);
+        int y = static_cast<int>(frame.top + (53.2 - airport.lat) * perLat + 0.5);
+        bool onFrame = ColorNear(viewer.map, x, y, kRectangleColor, 3);
+        if (x < 3 || y < 3 || x >= viewer.map.width - 3 || y >= viewer.map.height - 3 || onFrame) continue;
+        EXPECT_TRUE(ColorNear(viewer.map, x, y, kAirportColor, 2)) << airport.lat << " " << airport.lon;
+        seen++;
+    }
+    EXPECT_GE(seen, 20) << "airports looked for on the map";
+
+    Frame retyped = FrameOf(viewer.retyped, kRectangleColor);
+    ASSERT_TRUE(retyped.Found());
+    EXPECT_NEAR(retyped.top, frame.top + 0.7 * perLat, 2) << "the top edge follows maxlat";
+    EXPECT_EQ(retyped.bottom, frame.bottom);
+    EXPECT_EQ(retyped.left, frame.left);
+    EXPECT_EQ(retyped.right, frame.right);
+    EXPECT_TRUE(result.ended);
 }
 
 TEST(SessionSave, AnExistingFileIsRefusedAndLeftAsItWas) {

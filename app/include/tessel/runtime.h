@@ -109,6 +109,17 @@ int progressMaximumGetter(Object* control, int parameter);
 void progressMaximumSetter(Object* control, int parameter, int value);
 void timerModeSetter(Object* control, int parameter, int mode);
 Object* RuntimeMenuReference(StringObject* name);
+
+// Graphics: colours are 0xRRGGBB, the fore colour draws; a string's
+// baseline is at y.
+void graphicsForeColorSetter(Object* g, int parameter, unsigned color);
+int graphicsWidthGetter(Object* g, int parameter);
+int graphicsHeightGetter(Object* g, int parameter);
+void RuntimeGraphicsFillRect(Object* g, int x, int y, int width, int height);
+void RuntimeGraphicsDrawRect(Object* g, int x, int y, int width, int height);
+void RuntimeGraphicsFillOval(Object* g, int x, int y, int width, int height);
+void RuntimeGraphicsDrawLine(Object* g, int x1, int y1, int x2, int y2);
+void RuntimeGraphicsDrawString(Object* g, StringObject* text, int x, int y);
 void RuntimeEnableMenu(Object* item);
 
 // Exceptions and runtime services

@@ -1,6 +1,17 @@
-// A picture of a window as it stands on the screen, saved as a .bmp file.
+// Pictures of windows as they stand on the screen: saved as a .bmp file, or
+// kept as pixels to look at.
 #pragma once
 #include <windows.h>
 #include <string>
+#include <vector>
 
 bool SaveWindowPicture(HWND window, const std::string& path);
+
+// A window's pixels as 0xRRGGBB, rows from the top; empty when the window
+// is not there.
+struct WindowPixels {
+    int width = 0, height = 0;
+    std::vector<unsigned> rgb;
+    unsigned At(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
+};
+WindowPixels CaptureWindow(HWND window);

@@ -4,6 +4,7 @@
 // window that ends the program.
 #pragma once
 #include "dialogs.h"
+#include "viewer.h"
 #include <psapi.h>
 #include <map>
 #include <string>
@@ -22,6 +23,7 @@ struct SessionPlan {
     bool clickFarewell = false;          // else the farewell timer ends the program
     std::string pictureFolder;           // when set: a .bmp of each window as it is met,
                                          // and of the main window with the corners typed
+    ViewerPlan viewer;                   // the Airport Viewer, after the corners
 };
 
 // When the driver saw each step, in seconds of the performance counter (0 for
@@ -44,6 +46,7 @@ struct SessionResult {
     std::map<std::string, std::string> startTexts;   // the start window's texts by control name
     std::vector<std::string> messages;
     std::vector<SeenSaveDialog> saves;
+    ViewerSeen viewer;
     SessionTimes times;
     // The program's memory counters at the farewell window, when its timer
     // ends the program (clickFarewell false): the peaks of the whole session.

@@ -1,0 +1,150 @@
+#include "map_painting.h"
+#include "map_points.h"
+#include "process_heap.h"
+
+namespace tessel21 {
+namespace {
+
+constexpr unsigned kBackground = 0xF7F9FC;
+constexpr unsigned kGraticule = 0xD8DEE6;
+constexpr unsigned kLabel = 0x5A6473;
+constexpr unsigned kRectangle = 0xDC1E1E;
+
+// Colour and square size of each kind's mark.
+struct Mark {
+    unsigned color;
+    int size;
+};
+const Mark kMarks[] = {
+    {0x143CA0, 4},   // land airport
+    {0x0096C8, 4},   // seaplane base
+    {0xA028A0, 4},   // heliport
+    {0x2E8B57, 2},   // VOR
+    {0xB8860B, 2},   // NDB
+    {0x808080, 2},   // ILS
+    {0xA0A0A0, 2},   // other navaids
+    {0xC8BEE1, 1},   // fix
+};
+
+int Round(double value) { return FPToInt(value < 0 ? value - 0.5 : value + 0.5); }
+
+// One bit a pixel of the canvas: whether a mark of the layer being painted
+// is there already.
+class Occupied {
+public:
+    Occupied(int width, int height)
+        : width_(width), bits_(static_cast<unsigned char*>(
+                             HeapAlloc(GetProcessHeap(), kHeapZeroMemory, static_cast<unsigned long>(width) * height / 8 + 1))) {}
+    ~Occupied() {
+        if (bits_) HeapFree(GetProcessHeap(), 0, bits_);
+    }
+    Occupied(const Occupied&) = delete;
+    Occupied& operator=(const Occupied&) = delete;
+
+    // Marks the pixel; false when it was marked already.
+    bool Take(int x, int y) {
+        if (!bits_) return true;
+        unsigned index = static_cast<unsigned>(y) * width_ + x;
+        unsigned char bit = static_cast<unsigned char>(1u << (index & 7));
+        if (bits_[index >> 3] & bit) return false;
+        bits_[index >> 3] |= bit;
+        return true;
+    }
+
+private:
+    int width_;
+    unsigned char* bits_;
+};
+
+void PaintPoints(Object* g, const MapView& view, const PointList& points, int width, int height) {
+    Occupied taken(width, height);
+    int lastKind = -1;
+    for (int i = 0; i < points.count; i++) {
+        int x = FPToInt(view.X(points.lon[i]));
+        int y = FPToInt(view.Y(points.lat[i]));
+        if (x < 0 || y < 0 || x >= width || y >= height || !taken.Take(x, y)) continue;
+        const Mark& mark = kMarks[points.kind[i]];
+        if (points.kind[i] != lastKind) {
+            graphicsForeColorSetter(g, 0, mark.color);
+            lastKind = points.kind[i];
+        }
+        int half = mark.size / 2;
+        RuntimeGraphicsFillRect(g, x - half, y - half, mark.size, mark.size);
+    }
+}
+
+// A coordinate as a label: whole degrees, or with the decimals a fine step
+// needs, and the hemisphere's letter.
+Str Label(double degrees, double step, StringObject* positive, StringObject* negative) {
+    StringObject* mask = step >= 1 ? TS("0") : step >= 0.1 ? TS("0.0#") : TS("0.0##");
+    Str number(StringFormat(degrees < 0 ? -degrees : degrees, mask));
+    if (Round(degrees * 1000) == 0) return number;
+    return Join(number, TS("\xB0"), degrees < 0 ? negative : positive);
+}
+
+// The first multiple of step at or above value.
+double FirstLine(double value, double step) {
+    double n = IntToFP(FPToInt(value / step));
+    return n * step < value ? (n + 1) * step : n * step;
+}
+
+// Labels need room: on a map where the lines lie close (the whole world) only
+// every so many lines is labelled.
+int LabelEvery(double gap) {
+    constexpr double kLabelRoom = 44;   // pixels
+    int every = 1;
+    while (every * gap < kLabelRoom) every++;
+    return every;
+}
+
+bool Labelled(double degrees, double step, int every) { return Round(degrees / step) % every == 0; }
+
+void PaintGraticule(Object* g, const MapView& view, int width, int height) {
+    double step = GraticuleStep(view.PixelsPerDegree());
+    int every = LabelEvery(step * view.PixelsPerDegree());
+    double west = view.Lon(0), east = view.Lon(width);
+    double north = view.Lat(0), south = view.Lat(height);
+    for (double lon = FirstLine(west < -180 ? -180 : west, step); lon <= east && lon <= 180; lon += step) {
+        int x = Round(view.X(lon));
+        graphicsForeColorSetter(g, 0, kGraticule);
+        RuntimeGraphicsDrawLine(g, x, 0, x, height);
+        if (!Labelled(lon, step, every)) continue;
+        graphicsForeColorSetter(g, 0, kLabel);
+        RuntimeGraphicsDrawString(g, Label(lon, step, TS("E"), TS("W")), x + 3, 14);
+    }
+    for (double lat = FirstLine(south < -90 ? -90 : south, step); lat <= north && lat <= 90; lat += step) {
+        int y = Round(view.Y(lat));
+        graphicsForeColorSetter(g, 0, kGraticule);
+        RuntimeGraphicsDrawLine(g, 0, y, width, y);
+        if (!Labelled(lat, step, every)) continue;
+        graphicsForeColorSetter(g, 0, kLabel);
+        RuntimeGraphicsDrawString(g, Label(lat, step, TS("N"), TS("S")), 3, y - 3);
+    }
+}
+
+// Two pixels wide, so that it stands out over the marks.
+void PaintRectangle(Object* g, const MapView& view, const Rectangle& area) {
+    int left = Round(view.X(area.minlon)), right = Round(view.X(area.maxlon));
+    int top = Round(view.Y(area.maxlat)), bottom = Round(view.Y(area.minlat));
+    graphicsForeColorSetter(g, 0, kRectangle);
+    RuntimeGraphicsDrawRect(g, left, top, right - left + 1, bottom - top + 1);
+    RuntimeGraphicsDrawRect(g, left + 1, top + 1, right - left - 1, bottom - top - 1);
+}
+
+} // namespace
+
+void PaintMap(Object* g, const MapView& view, const Rectangle* area) {
+    int width = graphicsWidthGetter(g, 0), height = graphicsHeightGetter(g, 0);
+    if (width <= 0 || height <= 0) return;
+    graphicsForeColorSetter(g, 0, kBackground);
+    RuntimeGraphicsFillRect(g, 0, 0, width, height);
+    PaintGraticule(g, view, width, height);
+    const MapPoints& points = Points();
+    // the faintest first, so that the airports lie on top
+    PaintPoints(g, view, points.fixes, width, height);
+    PaintPoints(g, view, points.navaids, width, height);
+    PaintPoints(g, view, points.airports, width, height);
+    if (area) PaintRectangle(g, view, *area);
+}
+
+} // namespace tessel21

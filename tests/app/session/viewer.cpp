@@ -1,0 +1,94 @@
+#include "viewer.h"
+#include "desktop.h"
+#include "windowlookup.h"
+
+namespace {
+
+const char kTitle[] = "Airport Viewer";
+
+int CountWindows(DWORD processId, const std::string& title) {
+    int count = 0;
+    for (HWND window : desktop::WindowsOf(processId))
+        if (WindowTextOf(window) == title) count++;
+    return count;
+}
+
+// Whether the document window lies above its siblings.
+bool IsFrontDocument(HWND window) { return GetWindow(GetParent(window), GW_CHILD) == window; }
+
+// A point of the window's client area that no other window or control
+// covers: a click there brings it to the front without touching a control
+// (and, unlike its caption, twice is no double click that maximizes it).
+bool ClickUncovered(HWND window) {
+    RECT r;
+    GetClientRect(window, &r);
+    for (int y = 2; y < r.bottom; y += 6)
+        for (int x = 2; x < r.right; x += 6) {
+            POINT at{x, y};
+            ClientToScreen(window, &at);
+            if (WindowFromPoint(at) == window) {
+                desktop::ClickAt(window, x, y);
+                return true;
+            }
+        }
+    return false;
+}
+
+// Picks a menu item with the keyboard: Alt alone moves into the menu bar
+// at its first menu; arrows go to the menu, open it and reach the item.
+// (Another program's menu handles cannot be asked where their items lie.)
+void ChooseMenuItem(int menu, int item) {
+    desktop::PressKeys({VK_MENU});
+    for (int i = 0; i < menu; i++) desktop::PressKeys({VK_RIGHT});
+    for (int i = 0; i <= item; i++) desktop::PressKeys({VK_DOWN});
+    desktop::PressKeys({VK_RETURN});
+}
+
+// The viewer opens over the main window: it is moved aside, as a person
+// drags it by its caption, so that the main window can be clicked.
+void MoveAside(HWND viewer, HWND main) {
+    RECT r;
+    GetWindowRect(main, &r);
+    SetWindowPos(viewer, nullptr, r.right - r.left + 8, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+WindowPixels Map(HWND viewer, const ViewerPlan& plan, const char* picture) {
+    Sleep(700);   // the map's paint
+    if (!plan.pictureFolder.empty()) SaveWindowPicture(viewer, plan.pictureFolder + "\\" + picture);
+    return CaptureWindow(desktop::ChildAt(viewer, 0, 0));
+}
+
+} // namespace
+
+ViewerSeen VisitViewer(DWORD processId, HWND main, const ViewerPlan& plan) {
+    ViewerSeen seen;
+    ChooseMenuItem(2, 0);   // Windows, Airport Viewer
+    HWND viewer = desktop::WaitForWindow(processId, kTitle, 10000);
+    seen.openedByMenu = viewer != nullptr;
+    if (!viewer) return seen;
+    seen.map = Map(viewer, plan, "6-viewer.bmp");
+    if (HWND status = desktop::ChildAt(viewer, 6, 362)) seen.status = WindowTextOf(status);
+
+    MoveAside(viewer, main);
+    seen.mainClicked = ClickUncovered(main);
+    seen.mainInFront = IsFrontDocument(main);
+    if (seen.mainClicked && seen.mainInFront) {
+        desktop::PressKeys({VK_CONTROL, 'A'});
+        for (DWORD start = GetTickCount(); !seen.frontByKey && GetTickCount() - start < 5000; Sleep(50))
+            seen.frontByKey = IsFrontDocument(viewer);
+    }
+    seen.windows = CountWindows(processId, kTitle);
+
+    // back where it opened, wholly in the frame window
+    SetWindowPos(viewer, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    if (!plan.retypedMaxlat.empty()) {
+        HWND maxlat = desktop::ChildAt(main, 118, 69);
+        SendMessageA(maxlat, EM_SETSEL, 0, -1);
+        desktop::TypeInto(maxlat, plan.retypedMaxlat);
+        seen.retyped = Map(viewer, plan, "6-viewer-retyped.bmp");
+    }
+    // the session goes on in the main window
+    MoveAside(viewer, main);
+    ClickUncovered(main);
+    return seen;
+}
