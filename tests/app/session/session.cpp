@@ -20,8 +20,6 @@ const Place kStartTexts[] = {
     {"nVOR", 78, 113}, {"nNDB", 78, 133}, {"nILS", 78, 155}, {"fileVers", 0, 120, 295},
     {"fixPointText", 185, 95},
 };
-// A current file's version is wider: its label grows to the left.
-const Place kWidenedVersion = {"fileVers", 185, 120};
 
 void CopyData(const std::string& from, const std::string& to) {
     CreateDirectoryA(to.c_str(), nullptr);
@@ -145,8 +143,6 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
         if (HWND text = place.right ? desktop::ChildEndingAt(start, place.right, place.top)
                                     : desktop::ChildAt(start, place.left, place.top))
             result.startTexts[place.name] = WindowTextOf(text);
-    if (HWND text = desktop::ChildAt(start, kWidenedVersion.left, kWidenedVersion.top))
-        result.startTexts[kWidenedVersion.name] = WindowTextOf(text);
 
     // after the failure message the program ends instead
     result.stage = "the main window";
