@@ -24,18 +24,21 @@ bash "$root/scripts/build.sh"
 program="$build/win32/app/Tessel21.exe"
 export WINEPREFIX="$build/win32/wineprefix" WINEDEBUG=-all
 if [ -n "${DISPLAY:-}" ]; then
-    # The program reads its files from the folder data beside it.
+    # The program reads its files from the folder data beside it: only
+    # those of this run (a file left from an earlier run would be read too).
     run="$build/run"
+    data="${TESSEL_DATA:-$root/data}"
+    rm -rf "$run/data"
     mkdir -p "$run/data"
     cp "$program" "$run/"
-    cp "${TESSEL_DATA:-$root/data}"/*.dat "$run/data/"
+    cp "$data"/*.dat "$run/data/"
     cd "$run"
     # A prefix of its own: the tests' prefix leaves window management to
     # Wine, which suits a virtual display but not a desktop.
     export WINEPREFIX="$run/wineprefix" WINEDLLOVERRIDES="mscoree,mshtml="
     [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >>"$TESSEL_STEP_LOG" 2>&1
     bash "$root/scripts/winefonts.sh" "$WINEPREFIX"
-    echo "Starting $run/Tessel21.exe on $DISPLAY with the sample data in $run/data" >&2
+    echo "Starting $run/Tessel21.exe on $DISPLAY with the files of $data (copied to $run/data)" >&2
     echo "(its subsets go where you save them; Wine's messages go to $TESSEL_STEP_LOG)" >&2
     exec wine Tessel21.exe >>"$TESSEL_STEP_LOG" 2>&1
 fi
@@ -60,9 +63,11 @@ else
     step "Session: the Low Countries from data/current" session "$root/data/current" "$output/current"
 fi
 
+where="In $output"
+[ -d "$output/current" ] && where="$where (and, for the current formats' sample, in $output/current)"
 cat >&2 <<END
 
-Done. In $output (and, for the current formats' sample, in $output/current):
+Done. $where:
   new_apt.dat, new_nav.dat, new_fix.dat   the subsets
   $(cd "$output" && ls *.png | tr '\n' ' ')
                                           a picture of each window
