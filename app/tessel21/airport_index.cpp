@@ -18,6 +18,11 @@ Bytes IdentifierOf(const Apt* apt) {
     return b;
 }
 
+Bytes IdentifierAt(RuntimeArray* airports, int index) {
+    Obj airport = RecordAt(airports, index);
+    return IdentifierOf(airport.As<Apt>());
+}
+
 unsigned Hash(const unsigned char* at, int length) {
     unsigned hash = 2166136261u;   // FNV-1a
     for (int i = 0; i < length; i++) hash = (hash ^ at[i]) * 16777619u;
@@ -30,49 +35,73 @@ RuntimeArray* NewIntArray(int count) {
     return array;
 }
 
-AirportIndex::Verdict VerdictOf(const Apt* apt, const Rectangle& area) {
-    if (RuntimeUBound(apt->runways) < 1) return AirportIndex::kUnknown;
-    Obj first = RecordAt(apt->runways, 1);
+AirportIndex::Verdict OwnVerdict(RuntimeArray* airports, int index, const Rectangle& area) {
+    Obj airport = RecordAt(airports, index);
+    RuntimeArray* runways = airport.As<Apt>()->runways;
+    if (RuntimeUBound(runways) < 1) return AirportIndex::kUnknown;
+    Obj first = RecordAt(runways, 1);
     return area.Holds(first.As<Rwy>()->lat, first.As<Rwy>()->lon) ? AirportIndex::kInside : AirportIndex::kOutside;
 }
 
 } // namespace
 
-AirportIndex::AirportIndex(RuntimeArray* airports, const Rectangle& area) : airports_(airports) {
+void AirportIdentifiers::Build(RuntimeArray* airports) {
+    airports_ = airports;
     int count = RuntimeUBound(airports);
     int slots = 16;
     while (slots < 2 * count) slots *= 2;
     mask_ = slots - 1;
     slots_ = NewIntArray(slots);
+    first_ = NewIntArray(count + 1);
+    for (int i = 1; i <= count; i++) {
+        Bytes id = IdentifierAt(airports, i);
+        int slot = Hash(id.at, id.length) & mask_;
+        int first = 0;
+        for (; (first = RuntimeDirectReadIntArray(slots_, slot)) != 0; slot = (slot + 1) & mask_) {
+            Bytes other = IdentifierAt(airports, first);
+            if (SameBytes(other.at, other.length, id.at, id.length)) break;
+        }
+        if (!first) RuntimeDirectWriteIntArray(slots_, slot, first = i);
+        RuntimeDirectWriteIntArray(first_, i, first);
+    }
+}
+
+void AirportIdentifiers::Dispose() {
+    if (!slots_) return;
+    RuntimeDisposeIntArray(slots_);
+    RuntimeDisposeIntArray(first_);
+    slots_ = first_ = nullptr;
+}
+
+int AirportIdentifiers::FirstOf(const unsigned char* identifier, int length) const {
+    for (int slot = Hash(identifier, length) & mask_;; slot = (slot + 1) & mask_) {
+        int first = RuntimeDirectReadIntArray(slots_, slot);
+        if (first == 0) return 0;
+        Bytes id = IdentifierAt(airports_, first);
+        if (SameBytes(id.at, id.length, identifier, length)) return first;
+    }
+}
+
+AirportIndex::AirportIndex(const AirportIdentifiers& identifiers, const Rectangle& area)
+    : identifiers_(identifiers) {
+    RuntimeArray* airports = identifiers.Airports();
+    int count = RuntimeUBound(airports);
     verdicts_ = NewIntArray(count + 1);
     for (int i = 1; i <= count; i++) {
-        Obj airport = RecordAt(airports, i);
-        const Apt* apt = airport.As<Apt>();
-        RuntimeDirectWriteIntArray(verdicts_, i, VerdictOf(apt, area));
-        Bytes id = IdentifierOf(apt);
-        int slot = Hash(id.at, id.length) & mask_;
-        while (RuntimeDirectReadIntArray(slots_, slot) != 0) slot = (slot + 1) & mask_;
-        RuntimeDirectWriteIntArray(slots_, slot, i);
+        int first = identifiers.FirstOf(i);
+        Verdict own = OwnVerdict(airports, i, area);
+        Verdict group = static_cast<Verdict>(RuntimeDirectReadIntArray(verdicts_, first));
+        // one inside takes the identifier inside; a position outside beats none
+        if (own > group) RuntimeDirectWriteIntArray(verdicts_, first, own);
     }
 }
 
-AirportIndex::~AirportIndex() {
-    RuntimeDisposeIntArray(slots_);
-    RuntimeDisposeIntArray(verdicts_);
-}
+AirportIndex::~AirportIndex() { RuntimeDisposeIntArray(verdicts_); }
 
-AirportIndex::Verdict AirportIndex::Of(const unsigned char* identifier, int length) const {
-    Verdict verdict = kUnknown;
-    for (int slot = Hash(identifier, length) & mask_;; slot = (slot + 1) & mask_) {
-        int index = RuntimeDirectReadIntArray(slots_, slot);
-        if (index == 0) return verdict;
-        Obj airport = RecordAt(airports_, index);
-        Bytes id = IdentifierOf(airport.As<Apt>());
-        if (!SameBytes(id.at, id.length, identifier, length)) continue;
-        Verdict own = static_cast<Verdict>(RuntimeDirectReadIntArray(verdicts_, index));
-        if (own == kInside) return kInside;
-        if (own == kOutside) verdict = kOutside;
-    }
+bool RowGoesInside(const AirportIndex& airports, int first, double lat, double lon, const Rectangle& area) {
+    AirportIndex::Verdict verdict = airports.OfFirst(first);
+    if (verdict != AirportIndex::kUnknown) return verdict == AirportIndex::kInside;
+    return area.Holds(lat, lon);
 }
 
 } // namespace tessel21

@@ -50,15 +50,12 @@ bool AirportInside(RuntimeArray* airports, int index, const Fields& header, cons
     return area.Holds(position.As<Rwy>()->lat, position.As<Rwy>()->lon);
 }
 
-// A row that names an airport of apt.dat with a position goes with that
-// airport; any other row by its own position.
-bool RowInside(const DataRow& row, const Fields& fields, const AirportIndex& airports, const Rectangle& area) {
-    if (row.airport >= 0) {
-        AirportIndex::Verdict verdict = airports.Of(fields.Bytes(row.airport), fields.Length(row.airport));
-        if (verdict != AirportIndex::kUnknown) return verdict == AirportIndex::kInside;
-    }
-    return area.Holds(row.lat, row.lon);
-}
+// The identifiers of glob's airports for the length of one save.
+struct SaveIdentifiers {
+    AirportIdentifiers identifiers;
+    SaveIdentifiers() { identifiers.Build(glob()->airports); }
+    ~SaveIdentifiers() { identifiers.Dispose(); }
+};
 
 struct RowFile {
     StringObject* path;
@@ -79,14 +76,16 @@ bool SaveRows(Object* mainWindow, const RowFile& file) {
     }
     SubsetWriter out(mainWindow, file.total, file.kindWord, file.barScale);
     if (!out.Open(file.defaultName, in.First(), in.Second())) return false;
-    AirportIndex airports(glob()->airports, out.Area());
+    SaveIdentifiers named;
+    AirportIndex airports(named.identifiers, out.Area());
     while (!in.AtEnd()) {
         Str line = in.NextLine();
         Fields fields(line);
         DataRow row = file.navaids ? ReadNavRow(fields, file.version) : ReadFixRow(fields, file.version);
         if (row.record) {
             out.Step();
-            if (RowInside(row, fields, airports, out.Area())) out.Line(line);
+            int first = named.identifiers.FirstOf(fields, row.airport);
+            if (RowGoesInside(airports, first, row.lat, row.lon, out.Area())) out.Line(line);
         }
         RuntimeBackgroundTask();
     }
