@@ -2,10 +2,14 @@
 // start window read, with the rectangle of the main window's four corner
 // fields over it, and a status line under the map. It opens from the
 // Windows menu (or Control+A) once the main window exists; choosing it
-// again brings the open one to the front.
+// again brings the open one to the front. Dragging on the map draws a new
+// rectangle and writes its corners into the fields; dragging with the right
+// button or with Shift moves the map; + and - zoom.
+#include "map_counts.h"
 #include "map_painting.h"
 #include "map_points.h"
 #include "number_text.h"
+#include "pointer_keys.h"
 #include "window_descriptions.h"
 
 namespace tessel21 {
@@ -15,11 +19,23 @@ namespace {
 // clears when the window closes.
 Object* viewerWindow = nullptr;
 
-// The view and the canvas size it was fitted to; a canvas of another size
-// (the window resized) fits the map again.
+// A press moves the pointer at least this far before it draws a rectangle;
+// less is a click, which changes nothing.
+constexpr int kLeastDrag = 3;   // pixels
+constexpr double kZoomStep = 1.5;
+
+enum class Drag { kNone, kRectangle, kPan };
+
 struct ViewerState {
     MapView view;
-    int fittedWidth = 0, fittedHeight = 0;
+    // The canvas size the view was made for; a canvas of another size (the
+    // window resized) fits the map again unless the user zoomed or moved it.
+    int width = 0, height = 0;
+    bool fitted = true;
+    Drag drag = Drag::kNone;
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    bool pointerKnown = false;
+    int pointerX = 0, pointerY = 0;
 };
 ViewerState state;
 
@@ -42,15 +58,19 @@ Bounds PointsBounds() {
     return Bounds{-90, -180, 90, 180};
 }
 
+StringObject* const* CornerNames() {
+    static StringObject* const names[] = {TS("maxlat"), TS("minlat"), TS("maxlon"), TS("minlon")};
+    return names;
+}
+
 // The rectangle the main window's fields state; false while a field is
 // empty.
 bool TypedRectangle(Rectangle& area) {
     Object* main = glob()->mainWindow;
     if (!main) return false;
-    StringObject* names[] = {TS("maxlat"), TS("minlat"), TS("maxlon"), TS("minlon")};
     double values[4];
     for (int i = 0; i < 4; i++) {
-        Str text(editTextGetter(Control(main, names[i]), 0));
+        Str text(editTextGetter(Control(main, CornerNames()[i]), 0));
         if (StringDBCSLen(text) == 0) return false;
         values[i] = StringVal(text);
     }
@@ -58,21 +78,99 @@ bool TypedRectangle(Rectangle& area) {
     return true;
 }
 
+double Clamped(double value, double limit) { return value < -limit ? -limit : value > limit ? limit : value; }
+double Larger(double a, double b) { return a > b ? a : b; }
+double Smaller(double a, double b) { return a < b ? a : b; }
+
+// The rectangle being drawn, as the pointer has it.
+Rectangle DraggedRectangle() {
+    const MapView& v = state.view;
+    double lat1 = Clamped(v.Lat(state.fromY), 90), lat2 = Clamped(v.Lat(state.toY), 90);
+    double lon1 = Clamped(v.Lon(state.fromX), 180), lon2 = Clamped(v.Lon(state.toX), 180);
+    return {Larger(lat1, lat2), Smaller(lat1, lat2), Larger(lon1, lon2), Smaller(lon1, lon2)};
+}
+
+// The drawn rectangle into the four fields, with the decimals the map's
+// scale gives; their TextChange repaints the map.
+void WriteCorners(const Rectangle& area) {
+    static StringObject* const masks[] = {TS("0"), TS("0.0"), TS("0.00"), TS("0.000"),
+                                          TS("0.0000"), TS("0.00000"), TS("0.000000")};
+    StringObject* mask = masks[CornerDecimals(state.view.PixelsPerDegree())];
+    Str separator(DecimalSeparatorText());
+    double values[] = {area.maxlat, area.minlat, area.maxlon, area.minlon};
+    for (int i = 0; i < 4; i++) {
+        Str text(FormatWithPoint(values[i], mask, separator));
+        editTextSetter(Control(glob()->mainWindow, CornerNames()[i]), 0, text);
+    }
+}
+
 Str Coordinate(double degrees, StringObject* positive, StringObject* negative) {
-    Str number(FormatWithPoint(degrees < 0 ? -degrees : degrees, TS("0.0000"), Str(DecimalSeparatorText())));
+    Str number(FormatWithPoint(degrees < 0 ? -degrees : degrees, TS("0.000"), Str(DecimalSeparatorText())));
     return Join(number, TS("\xB0 "), degrees < 0 ? negative : positive);
 }
 
-Str PointCounts() {
-    const MapPoints& points = Points();
-    Str text = Join(TS("Airports: "), Number(points.airports.count), TS("   Navaids: "));
-    text = Join(text, Number(points.navaids.count), TS("   Fixes: "));
-    return Join(text, Number(points.fixes.count));
+Str PointerText() {
+    if (!state.pointerKnown) return Str();
+    Str lat = Coordinate(state.view.Lat(state.pointerY), TS("N"), TS("S"));
+    return Join(Join(lat, TS(" "), Coordinate(state.view.Lon(state.pointerX), TS("E"), TS("W"))), TS("     "));
 }
 
-void ShowStatus(Object* window, StringObject* pointer) {
-    Str text = pointer ? Join(pointer, TS("      "), PointCounts()) : PointCounts();
-    staticCaptionSetter(Control(window, TS("status")), kStaticTextField, text);
+// "12 of 345 airports"
+Str OneCount(int inside, int all, StringObject* what) {
+    return Join(Join(Number(inside), TS(" of "), Number(all)), TS(" "), what);
+}
+
+Str CountsText(const Rectangle* area) {
+    const MapPoints& points = Points();
+    if (!area) {
+        Str text = Join(TS("Airports: "), Number(points.airports.count), TS("   Navaids: "));
+        text = Join(text, Number(points.navaids.count), TS("   Fixes: "));
+        return Join(text, Number(points.fixes.count));
+    }
+    InsideCounts inside = CountInside(*area);
+    Str text = Join(TS("Inside: "), OneCount(inside.airports, points.airports.count, TS("airports")), TS(", "));
+    text = Join(text, OneCount(inside.navaids, points.navaids.count, TS("navaids")), TS(", "));
+    return Join(text, OneCount(inside.fixes, points.fixes.count, TS("fixes")));
+}
+
+// The pointer's place and the counts of the fields' rectangle. The counts
+// are taken again only when the rectangle changed.
+void ShowStatus(Object* window) {
+    static Rectangle counted;
+    static bool countedAny = false, countedNone = false;
+    static StringObject* countsText = nullptr;
+    Rectangle area;
+    bool typed = TypedRectangle(area);
+    bool same = typed ? countedAny && counted.maxlat == area.maxlat && counted.minlat == area.minlat &&
+                            counted.maxlon == area.maxlon && counted.minlon == area.minlon
+                      : countedNone;
+    if (!same || !countsText) {
+        Str text = CountsText(typed ? &area : nullptr);
+        RuntimeUnlockString(countsText);
+        countsText = text.Release();
+        counted = area;
+        countedAny = typed;
+        countedNone = !typed;
+    }
+    staticCaptionSetter(Control(window, TS("status")), kStaticTextField, Join(PointerText(), countsText));
+}
+
+void Repaint() {
+    if (viewerWindow) formRefresh(viewerWindow);
+}
+
+void Zoom(double factor) {
+    int x = state.pointerKnown ? state.pointerX : state.width / 2;
+    int y = state.pointerKnown ? state.pointerY : state.height / 2;
+    state.view.ZoomAt(x, y, factor);
+    state.fitted = false;
+    Repaint();
+}
+
+void FitAll() {
+    state.fitted = true;
+    state.width = state.height = 0;   // the next paint fits the map
+    Repaint();
 }
 
 } // namespace
@@ -89,33 +187,73 @@ bool AppWindowsAirportViewer(Object*) {
     PrepareMapPoints();
     state = ViewerState();
     Obj window(RuntimeCreateWindow(airportViewerDescription, &viewerWindow, 0));
-    ShowStatus(window, nullptr);
+    ShowStatus(window);
     return true;
 }
 
-void ViewerCanvasPaint(Object*, Object* g) {
+void ViewerCanvasPaint(Object* canvas, Object* g) {
     int width = graphicsWidthGetter(g, 0), height = graphicsHeightGetter(g, 0);
-    if (width != state.fittedWidth || height != state.fittedHeight) {
-        state.view.Fit(PointsBounds(), width, height);
-        state.fittedWidth = width;
-        state.fittedHeight = height;
+    if (width != state.width || height != state.height) {
+        if (state.fitted) state.view.Fit(PointsBounds(), width, height);
+        state.width = width;
+        state.height = height;
     }
     Rectangle area;
-    bool typed = TypedRectangle(area);
-    PaintMap(g, state.view, typed ? &area : nullptr);
+    bool shown = state.drag == Drag::kRectangle ? (area = DraggedRectangle(), true) : TypedRectangle(area);
+    PaintMap(g, state.view, shown ? &area : nullptr);
+    ShowStatus(WindowOf(canvas));
 }
 
 void ViewerCanvasMouseMove(Object* canvas, int x, int y) {
-    Obj window = WindowOf(canvas);
-    Str pointer = Join(Coordinate(state.view.Lat(y), TS("N"), TS("S")), TS("  "),
-                       Coordinate(state.view.Lon(x), TS("E"), TS("W")));
-    ShowStatus(window, pointer);
+    state.pointerKnown = true;
+    state.pointerX = x;
+    state.pointerY = y;
+    ShowStatus(WindowOf(canvas));
+}
+
+bool ViewerCanvasMouseDown(Object*, int x, int y) {
+    state.drag = RightButtonDown() || ShiftDown() ? Drag::kPan : Drag::kRectangle;
+    state.fromX = state.toX = x;
+    state.fromY = state.toY = y;
+    return true;
+}
+
+void ViewerCanvasMouseDrag(Object* canvas, int x, int y) {
+    if (state.drag == Drag::kPan) {
+        state.view.PanBy(x - state.toX, y - state.toY);
+        state.fitted = false;
+    }
+    state.toX = x;
+    state.toY = y;
+    ViewerCanvasMouseMove(canvas, x, y);
+    Repaint();
+}
+
+void ViewerCanvasMouseUp(Object* canvas, int x, int y) {
+    Drag drag = state.drag;
+    state.drag = Drag::kNone;
+    state.toX = x;
+    state.toY = y;
+    bool drawn = (x - state.fromX >= kLeastDrag || state.fromX - x >= kLeastDrag) &&
+                 (y - state.fromY >= kLeastDrag || state.fromY - y >= kLeastDrag);
+    if (drag == Drag::kRectangle && drawn) WriteCorners(DraggedRectangle());
+    ViewerCanvasMouseMove(canvas, x, y);
+    Repaint();
+}
+
+// + and - zoom around the pointer; the Home key (character 1) fits the
+// whole map again.
+bool ViewerKeyDown(Object*, StringObject* key) {
+    switch (key && key->length ? key->block[1] : 0) {
+    case '+': case '=': Zoom(kZoomStep); return true;
+    case '-': case '_': Zoom(1 / kZoomStep); return true;
+    case 1: FitAll(); return true;
+    default: return false;
+    }
 }
 
 // A corner field's change moves the rectangle on the map.
-void CornerFieldTextChange(Object*) {
-    if (viewerWindow) formRefresh(viewerWindow);
-}
+void CornerFieldTextChange(Object*) { Repaint(); }
 
 } // extern "C"
 

@@ -125,7 +125,8 @@ _ClassList:
 
         CLASS airportViewer, 0, s_airportViewer, 1
         METHODS 0
-        EVENTS 0
+        EVENTS 1
+        EVENT s_KeyDown, _ViewerKeyDown
         MENU_HANDLERS 0
         CLASS_END
 
@@ -160,9 +161,12 @@ _ClassList:
 
         CLASS mapClass, 0, 0, 5
         METHODS 0
-        EVENTS 2
+        EVENTS 5
         EVENT s_Paint, _ViewerCanvasPaint
         EVENT s_MouseMove, _ViewerCanvasMouseMove
+        EVENT s_MouseDown, _ViewerCanvasMouseDown
+        EVENT s_MouseDrag, _ViewerCanvasMouseDrag
+        EVENT s_MouseUp, _ViewerCanvasMouseUp
         MENU_HANDLERS 0
         CLASS_END
 
@@ -228,4 +232,7 @@ _splashInstance:        .long 0
         STRING s_airportViewer, "airportViewer"
         STRING s_Paint, "Paint"
         STRING s_MouseMove, "MouseMove"
+        STRING s_MouseDrag, "MouseDrag"
+        STRING s_MouseUp, "MouseUp"
+        STRING s_KeyDown, "KeyDown"
         STRING s_TextChange, "TextChange"

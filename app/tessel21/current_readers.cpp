@@ -57,9 +57,10 @@ NavaidCounts ReadCurrentNavaids(DataFileReader& reader, int version) {
     NavaidCounts counts;
     while (!reader.AtEnd()) {
         Str line = reader.NextLine();
-        DataRow row = ReadNavRow(Fields(line), version);
+        Fields fields(line);
+        DataRow row = ReadNavRow(fields, version);
         if (row.record) {
-            Points().navaids.Add(row.lat, row.lon, NavaidKind(row.code));
+            Points().navaids.Add(row.lat, row.lon, NavaidKind(row.code), NamedAirport(fields, row.airport));
             counts.rows++;
             if (row.code == kVOR) counts.vors++;
             if (row.code == kNDB) counts.ndbs++;
@@ -74,9 +75,10 @@ int ReadCurrentFixes(DataFileReader& reader, int version) {
     int fixes = 0;
     while (!reader.AtEnd()) {
         Str line = reader.NextLine();
-        DataRow row = ReadFixRow(Fields(line), version);
+        Fields fields(line);
+        DataRow row = ReadFixRow(fields, version);
         if (row.record) {
-            Points().fixes.Add(row.lat, row.lon, kFixPoint);
+            Points().fixes.Add(row.lat, row.lon, kFixPoint, NamedAirport(fields, row.airport));
             fixes++;
         }
         reader.EndOfLine(200);

@@ -44,26 +44,36 @@ void AddFixRecords() {
 
 } // namespace
 
-void PointList::Add(double latitude, double longitude, PointKind what) {
+void PointList::Add(double latitude, double longitude, PointKind what, int namedAirport) {
     if (count == capacity) {
         int more = capacity ? capacity * 2 : 1024;
-        float* newLat = Grown(lat, more);
-        float* newLon = Grown(lon, more);
+        double* newLat = Grown(lat, more);
+        double* newLon = Grown(lon, more);
         unsigned char* newKind = Grown(kind, more);
-        // out of memory: the point is left off the map
-        if (!newLat || !newLon || !newKind) return;
-        lat = newLat;
-        lon = newLon;
-        kind = newKind;
+        int* newAirport = Grown(airport, more);
+        // out of memory: the point is left off the map (what did grow is kept)
+        if (newLat) lat = newLat;
+        if (newLon) lon = newLon;
+        if (newKind) kind = newKind;
+        if (newAirport) airport = newAirport;
+        if (!newLat || !newLon || !newKind || !newAirport) return;
         capacity = more;
     }
-    lat[count] = static_cast<float>(latitude);
-    lon[count] = static_cast<float>(longitude);
+    lat[count] = latitude;
+    lon[count] = longitude;
     kind[count] = what;
+    airport[count] = namedAirport;
     count++;
 }
 
 MapPoints& Points() { return points; }
+
+int NamedAirport(const Fields& fields, int field) {
+    if (field < 0) return 0;
+    // the airports are all read before the first navaid
+    if (!points.identifiers.Built()) points.identifiers.Build(glob()->airports);
+    return points.identifiers.FirstOf(fields, field);
+}
 
 PointKind NavaidKind(int code) {
     switch (code) {

@@ -1,9 +1,12 @@
-// The positions the Airport Viewer paints, kept compact: one float pair and
-// a kind byte a point. Current navaid and fix files keep no records, so
-// their readers add each row's position here as they read it; airports and
-// the fixed-column formats' records are taken from glob's arrays once, when
-// the viewer first needs them. Painting walks these lists, never the files.
+// The positions the Airport Viewer paints and counts, kept compact: a
+// position, a kind byte and the airport a row names, a point. Current
+// navaid and fix files keep no records, so their readers add each row here
+// as they read it; airports and the fixed-column formats' records are taken
+// from glob's arrays once, when the viewer first needs them. Painting and
+// counting walk these lists, never the files. Positions are the doubles the
+// writers test, so that a count matches what a save writes.
 #pragma once
+#include "airport_index.h"
 #include "records.h"
 
 namespace tessel21 {
@@ -16,19 +19,22 @@ enum PointKind : unsigned char {
 };
 
 struct PointList {
-    float* lat = nullptr;
-    float* lon = nullptr;
+    double* lat = nullptr;
+    double* lon = nullptr;
     unsigned char* kind = nullptr;
+    int* airport = nullptr;   // the first airport of the identifier the row names, 0 for none
     int count = 0;
     int capacity = 0;
 
-    void Add(double latitude, double longitude, PointKind what);
+    void Add(double latitude, double longitude, PointKind what, int namedAirport = 0);
 };
 
 struct MapPoints {
     PointList airports;
     PointList navaids;
     PointList fixes;
+    // glob's airports by identifier, built for the first row that names one
+    AirportIdentifiers identifiers;
     bool prepared = false;
 };
 
@@ -36,6 +42,10 @@ MapPoints& Points();
 
 // The mark of a navaid of that nav.dat row code.
 PointKind NavaidKind(int code);
+
+// The first airport of the identifier in field of a row (-1: the row names
+// none); 0 when no airport has it.
+int NamedAirport(const Fields& fields, int field);
 
 // Takes what glob's arrays hold into the lists, the first time only.
 void PrepareMapPoints();

@@ -23,6 +23,29 @@ void MapView::Fit(const Bounds& bounds, int width, int height) {
     north_ = centreLat + height / scale_ / 2;
 }
 
+void MapView::ZoomAt(double x, double y, double factor) {
+    constexpr double kNearest = 200000;   // pixels a degree: a few decimetres a pixel
+    constexpr double kFarthest = 0.05;    // the world a few pixels wide
+    double scale = scale_ * factor;
+    if (scale > kNearest) scale = kNearest;
+    if (scale < kFarthest) scale = kFarthest;
+    double lon = Lon(x), lat = Lat(y);
+    scale_ = scale;
+    west_ = lon - x / scale_;
+    north_ = lat + y / scale_;
+}
+
+void MapView::PanBy(double dx, double dy) {
+    west_ -= dx / scale_;
+    north_ += dy / scale_;
+}
+
+int CornerDecimals(double pixelsPerDegree) {
+    int decimals = 0;
+    for (double unit = 1; unit * pixelsPerDegree > 2 && decimals < 6; unit /= 10) decimals++;
+    return decimals;
+}
+
 double GraticuleStep(double pixelsPerDegree) {
     static const double kSteps[] = {10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05, 0.01};
     constexpr double kWidestGap = 120;   // pixels between lines before finer ones are drawn

@@ -21,6 +21,11 @@ public:
     double Lat(double y) const { return north_ - y / scale_; }
     double PixelsPerDegree() const { return scale_; }
 
+    // Scales by factor keeping the place under pixel (x, y) where it is.
+    void ZoomAt(double x, double y, double factor);
+    // Moves the map by dx, dy pixels, as when it is dragged.
+    void PanBy(double dx, double dy);
+
 private:
     double west_ = -180, north_ = 90, scale_ = 1;
 };
@@ -28,5 +33,9 @@ private:
 // The spacing of the graticule's lines in degrees: 10, or finer where 10
 // degrees span much of the map.
 double GraticuleStep(double pixelsPerDegree);
+
+// The decimals a corner drawn with the mouse is written with: as few as
+// keep it within two pixels of where it was drawn, at most the data's six.
+int CornerDecimals(double pixelsPerDegree);
 
 } // namespace tessel21

@@ -229,22 +229,6 @@ std::vector<Position> AirportsOf(const std::string& aptDat) {
 constexpr unsigned kRectangleColor = 0xDC1E1E;
 constexpr unsigned kAirportColor = 0x143CA0;
 
-// The bounds of the pixels of one colour; right and bottom inclusive.
-struct Frame {
-    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-    bool Found() const { return right >= 0; }
-};
-Frame FrameOf(const WindowPixels& map, unsigned color) {
-    Frame f;
-    for (int y = 0; y < map.height; y++)
-        for (int x = 0; x < map.width; x++)
-            if (map.At(x, y) == color) {
-                f.left = std::min(f.left, x), f.right = std::max(f.right, x);
-                f.top = std::min(f.top, y), f.bottom = std::max(f.bottom, y);
-            }
-    return f;
-}
-
 bool ColorNear(const WindowPixels& map, int x, int y, unsigned color, int reach) {
     for (int dy = -reach; dy <= reach; dy++)
         for (int dx = -reach; dx <= reach; dx++) {
@@ -298,6 +282,68 @@ TEST(SessionViewer, ShowsTheAirportsAndTheRectangleOfTheFields) {
     EXPECT_EQ(retyped.left, frame.left);
     EXPECT_EQ(retyped.right, frame.right);
     EXPECT_TRUE(result.ended);
+}
+
+// The records of a written subset: its lines after the three header lines
+// but for blank ones and the end line; for apt.dat the airports' header
+// rows only (1 land airport, 16 seaplane base, 17 heliport).
+int RecordsIn(const std::string& subset, bool airports) {
+    std::vector<std::string> lines = Lines(Read(subset));
+    int records = 0;
+    for (size_t i = 3; i < lines.size(); i++) {
+        std::istringstream fields(lines[i]);
+        std::string code;
+        if (!(fields >> code) || code == "99") continue;
+        if (!airports || code == "1" || code == "16" || code == "17") records++;
+    }
+    return records;
+}
+
+// A rectangle around Amsterdam dragged out on the map of the sample, in
+// the fixed-column formats and the current ones: the four fields take its
+// corners, rounded for the map's scale; the save cuts what the expected
+// files hold (no record lies within three hundredths of a degree of an
+// edge, so a pixel either way cuts the same); and the status line counted
+// what the save wrote.
+TEST(SessionViewer, ARectangleDrawnOnTheMapIsWhatTheSaveCuts) {
+    for (const char* name : {"amsterdam", "current_amsterdam"}) {
+        SCOPED_TRACE(name);
+        TemporaryFolder out;
+        Case c = Load(name, out.path());
+        ViewerPlan& viewer = c.plan.viewer;
+        viewer.drawn = {std::stod(c.plan.maxlat), std::stod(c.plan.maxlon), std::stod(c.plan.minlat),
+                        std::stod(c.plan.minlon)};
+        // the sample's own corners are typed first; the map shows them
+        c.plan.maxlat = "53.2", c.plan.maxlon = "6", c.plan.minlat = "51.5", c.plan.minlon = "3.5";
+        viewer.typed = {53.2, 6, 51.5, 3.5};
+        viewer.open = true;
+        viewer.draw = true;
+        SessionResult result = RunSession(c.plan);
+        ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
+        const ViewerSeen& seen = result.viewer;
+
+        double drawn[] = {viewer.drawn.maxlat, viewer.drawn.maxlon, viewer.drawn.minlat, viewer.drawn.minlon};
+        for (int i = 0; i < 4; i++) {
+            SCOPED_TRACE(i);
+            ASSERT_FALSE(seen.fields[i].empty());
+            EXPECT_NEAR(std::stod(seen.fields[i]), drawn[i], 0.025);
+            // a degree is some 100 pixels here: hundredths are what a pixel tells
+            size_t point = seen.fields[i].find('.');
+            EXPECT_EQ(point == std::string::npos ? 0 : seen.fields[i].size() - point - 1, 2u) << seen.fields[i];
+        }
+        ExpectSubsets(c, out.path());
+
+        int airports = -1, navaids = -1, fixes = -1;
+        size_t inside = seen.drawnStatus.find("Inside: ");
+        ASSERT_NE(inside, std::string::npos) << seen.drawnStatus;
+        EXPECT_EQ(sscanf(seen.drawnStatus.c_str() + inside, "Inside: %d of %*d airports, %d of %*d navaids, %d of %*d fixes",
+                         &airports, &navaids, &fixes), 3) << seen.drawnStatus;
+        EXPECT_EQ(airports, RecordsIn(out / "new_apt.dat", true));
+        EXPECT_EQ(navaids, RecordsIn(out / "new_nav.dat", false));
+        EXPECT_EQ(fixes, RecordsIn(out / "new_fix.dat", false));
+        EXPECT_GT(fixes, 0);
+        EXPECT_TRUE(result.ended);
+    }
 }
 
 TEST(SessionSave, AnExistingFileIsRefusedAndLeftAsItWas) {

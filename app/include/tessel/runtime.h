@@ -102,6 +102,7 @@ StringObject* pushButtonTitleGetter(Object* control, int parameter);
 void pushButtonTitleSetter(Object* control, int parameter, StringObject* caption);
 void pushButtonDefaultSetter(Object* control, int parameter, int isDefault);
 StringObject* editTextGetter(Object* control, int parameter);
+void editTextSetter(Object* control, int parameter, StringObject* text);
 bool checkBoxValueGetter(Object* control, int parameter);
 int progressValueGetter(Object* control, int parameter);
 void progressValueSetter(Object* control, int parameter, int value);

@@ -112,6 +112,25 @@ void ClickAt(HWND window, int x, int y) {
     Sleep(100);
 }
 
+void DragFrom(HWND window, int fromX, int fromY, int toX, int toY, DragWith with) {
+    constexpr int kSteps = 8;
+    POINT from{fromX, fromY}, to{toX, toY};
+    ClientToScreen(window, &from);
+    ClientToScreen(window, &to);
+    bool right = with == DragWith::kRightButton;
+    if (with == DragWith::kShiftLeftButton) SendKey(VK_SHIFT, false);
+    SendMouse(MOUSEEVENTF_MOVE, from.x, from.y);
+    SendMouse(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, from.x, from.y);
+    Sleep(100);
+    for (int step = 1; step <= kSteps; step++) {
+        SendMouse(MOUSEEVENTF_MOVE, from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps);
+        Sleep(50);
+    }
+    SendMouse(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, to.x, to.y);
+    if (with == DragWith::kShiftLeftButton) SendKey(VK_SHIFT, true);
+    Sleep(100);
+}
+
 void Click(HWND window) {
     RECT r;
     GetClientRect(window, &r);

@@ -35,6 +35,11 @@ bool WaitForFocus(HWND window, DWORD timeoutMs);
 // A left click at the middle of the window (or at x, y of its client area).
 void Click(HWND window);
 void ClickAt(HWND window, int x, int y);
+// Presses the button at (fromX, fromY) of the window's client area, moves
+// the mouse in steps to (toX, toY) and lets go there, as a person drags.
+// The right button, or the left with Shift held, when asked.
+enum class DragWith { kLeftButton, kRightButton, kShiftLeftButton };
+void DragFrom(HWND window, int fromX, int fromY, int toX, int toY, DragWith with = DragWith::kLeftButton);
 // Types the text into the focused control, key by key.
 void Type(const std::string& text);
 // Presses the keys down in order and lets them go in reverse: a

@@ -71,3 +71,16 @@ WindowPixels CaptureWindow(HWND window) {
     });
     return picture;
 }
+
+Frame FrameOf(const WindowPixels& pixels, unsigned color) {
+    Frame f;
+    for (int y = 0; y < pixels.height; y++)
+        for (int x = 0; x < pixels.width; x++)
+            if (pixels.At(x, y) == color) {
+                if (x < f.left) f.left = x;
+                if (x > f.right) f.right = x;
+                if (y < f.top) f.top = y;
+                if (y > f.bottom) f.bottom = y;
+            }
+    return f;
+}

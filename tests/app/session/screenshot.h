@@ -15,3 +15,10 @@ struct WindowPixels {
     unsigned At(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
 };
 WindowPixels CaptureWindow(HWND window);
+
+// The bounds of a window's pixels of one colour; right and bottom inclusive.
+struct Frame {
+    int left = 0x7fffffff, top = 0x7fffffff, right = -1, bottom = -1;
+    bool Found() const { return right >= 0; }
+};
+Frame FrameOf(const WindowPixels& pixels, unsigned color);

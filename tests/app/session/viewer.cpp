@@ -5,6 +5,7 @@
 namespace {
 
 const char kTitle[] = "Airport Viewer";
+constexpr unsigned kRectangleColor = 0xDC1E1E;
 
 int CountWindows(DWORD processId, const std::string& title) {
     int count = 0;
@@ -58,6 +59,35 @@ WindowPixels Map(HWND viewer, const ViewerPlan& plan, const char* picture) {
     return CaptureWindow(desktop::ChildAt(viewer, 0, 0));
 }
 
+// The main window's corner fields, where the session typed them.
+const POINT kCornerFields[4] = {{118, 69}, {161, 69}, {20, 237}, {60, 237}};
+
+// An edit control's text: asked of the control itself, since for another
+// process's window GetWindowText gives only what the system keeps.
+std::string FieldText(HWND field) {
+    char text[256] = "";
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(field, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &copied);
+    return text;
+}
+
+// Drags a rectangle from the north-west corner of drawn to its south-east
+// one, finding the pixels of a place from where the typed rectangle lies.
+void DrawRectangle(HWND viewer, HWND main, const ViewerPlan& plan, ViewerSeen& seen) {
+    Frame typed = FrameOf(seen.map, kRectangleColor);
+    if (!typed.Found()) return;
+    double perLon = (typed.right - typed.left) / (plan.typed.maxlon - plan.typed.minlon);
+    double perLat = (typed.bottom - typed.top) / (plan.typed.maxlat - plan.typed.minlat);
+    auto x = [&](double lon) { return static_cast<int>(typed.left + (lon - plan.typed.minlon) * perLon + 0.5); };
+    auto y = [&](double lat) { return static_cast<int>(typed.top + (plan.typed.maxlat - lat) * perLat + 0.5); };
+    HWND map = desktop::ChildAt(viewer, 0, 0);
+    desktop::DragFrom(map, x(plan.drawn.minlon), y(plan.drawn.maxlat), x(plan.drawn.maxlon), y(plan.drawn.minlat));
+    seen.drawnMap = Map(viewer, plan, "6-viewer-drawn.bmp");
+    for (int i = 0; i < 4; i++)
+        seen.fields[i] = FieldText(desktop::ChildAt(main, kCornerFields[i].x, kCornerFields[i].y));
+    if (HWND status = desktop::ChildAt(viewer, 6, 362)) seen.drawnStatus = WindowTextOf(status);
+}
+
 } // namespace
 
 ViewerSeen VisitViewer(DWORD processId, HWND main, const ViewerPlan& plan) {
@@ -82,11 +112,12 @@ ViewerSeen VisitViewer(DWORD processId, HWND main, const ViewerPlan& plan) {
     // back where it opened, wholly in the frame window
     SetWindowPos(viewer, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     if (!plan.retypedMaxlat.empty()) {
-        HWND maxlat = desktop::ChildAt(main, 118, 69);
+        HWND maxlat = desktop::ChildAt(main, kCornerFields[0].x, kCornerFields[0].y);
         SendMessageA(maxlat, EM_SETSEL, 0, -1);
         desktop::TypeInto(maxlat, plan.retypedMaxlat);
         seen.retyped = Map(viewer, plan, "6-viewer-retyped.bmp");
     }
+    if (plan.draw) DrawRectangle(viewer, main, plan, seen);
     // the session goes on in the main window
     MoveAside(viewer, main);
     ClickUncovered(main);

@@ -1,14 +1,25 @@
 // The Airport Viewer as a person meets it from the main window: opened
 // through the Windows menu, brought to the front again with Control+A, its
-// map looked at, and one corner field typed anew while it is open.
+// map looked at, and one corner field typed anew while it is open, or a new
+// rectangle drawn on the map with the mouse.
 #pragma once
 #include "screenshot.h"
 #include <string>
 
+struct Corners {
+    double maxlat = 0, maxlon = 0, minlat = 0, minlon = 0;
+};
+
 struct ViewerPlan {
     bool open = false;           // visit the viewer once the corners are typed
     std::string retypedMaxlat;   // then type this into maxlat instead of its text
-    std::string pictureFolder;   // when set: 6-viewer.bmp and 6-viewer-retyped.bmp
+    std::string pictureFolder;   // when set: 6-viewer.bmp, 6-viewer-retyped.bmp, 6-viewer-drawn.bmp
+    // When draw is set, the map's scale is read from the red rectangle of
+    // the typed corners, and a rectangle is dragged out from drawn's
+    // north-west corner to its south-east one.
+    Corners typed;
+    bool draw = false;
+    Corners drawn;
 };
 
 struct ViewerSeen {
@@ -20,6 +31,11 @@ struct ViewerSeen {
     WindowPixels map;            // the canvas as it first showed
     WindowPixels retyped;        // the canvas after maxlat was typed anew
     std::string status;          // the status line under the map
+    // after the drawing: the texts of maxlat, maxlon, minlat and minlon,
+    // the map and the status line
+    std::string fields[4];
+    WindowPixels drawnMap;
+    std::string drawnStatus;
 };
 
 ViewerSeen VisitViewer(DWORD processId, HWND main, const ViewerPlan& plan);
