@@ -346,6 +346,56 @@ TEST(SessionViewer, ARectangleDrawnOnTheMapIsWhatTheSaveCuts) {
     }
 }
 
+// Whether two frames lie within a pixel of each other, edge by edge.
+::testing::AssertionResult SameFrame(const Frame& a, const Frame& b) {
+    if (std::abs(a.left - b.left) <= 1 && std::abs(a.top - b.top) <= 1 && std::abs(a.right - b.right) <= 1 &&
+        std::abs(a.bottom - b.bottom) <= 1)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.left << "," << a.top << ")-(" << a.right << "," << a.bottom
+                                         << ") against (" << b.left << "," << b.top << ")-(" << b.right << ","
+                                         << b.bottom << ")";
+}
+
+Frame Moved(Frame f, int dx, int dy) {
+    f.left += dx, f.right += dx, f.top += dy, f.bottom += dy;
+    return f;
+}
+
+// The map seen through the rectangle of the typed corners: a larger window
+// fits it larger, and the first size as at first; "+" zooms around the
+// pointer; right-button and Shift drags move the map by the pointer's way;
+// "-" undoes the zoom around the same point.
+TEST(SessionViewer, TheMapRefitsZoomsAndPans) {
+    TemporaryFolder out;
+    Case c = Load("sample", out.path());
+    c.plan.quitAtMainWindow = true;
+    c.plan.viewer.open = true;
+    c.plan.viewer.navigate = true;
+    SessionResult result = RunSession(c.plan);
+    ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
+    const ViewerSeen& viewer = result.viewer;
+    const NavigatedMaps& maps = viewer.navigated;
+    Frame fitted = FrameOf(viewer.map, kRectangleColor);
+    ASSERT_TRUE(fitted.Found());
+    ASSERT_EQ(maps.resized.width, viewer.map.width + 80);
+
+    double growth = std::min((viewer.map.width + 80.0) / viewer.map.width,
+                             (viewer.map.height + 40.0) / viewer.map.height);
+    Frame resized = FrameOf(maps.resized, kRectangleColor);
+    EXPECT_NEAR(resized.right - resized.left, (fitted.right - fitted.left) * growth, 2) << "the map is fitted anew";
+    EXPECT_TRUE(SameFrame(FrameOf(maps.restored, kRectangleColor), fitted));
+
+    Frame zoomed = FrameOf(maps.zoomedIn, kRectangleColor);
+    EXPECT_NEAR(zoomed.right - zoomed.left, (fitted.right - fitted.left) * 1.5, 2);
+    EXPECT_NEAR(zoomed.bottom - zoomed.top, (fitted.bottom - fitted.top) * 1.5, 2);
+    EXPECT_NEAR((zoomed.left + zoomed.right) / 2.0, maps.pointer.x, 1.5) << "the place under the pointer stays";
+    EXPECT_NEAR((zoomed.top + zoomed.bottom) / 2.0, maps.pointer.y, 1.5);
+    EXPECT_TRUE(SameFrame(FrameOf(maps.rightDragged, kRectangleColor), Moved(zoomed, 24, 12)));
+    EXPECT_TRUE(SameFrame(FrameOf(maps.shiftDragged, kRectangleColor), zoomed));
+    EXPECT_TRUE(SameFrame(FrameOf(maps.zoomedOut, kRectangleColor), fitted));
+    EXPECT_TRUE(result.ended);
+}
+
 TEST(SessionSave, AnExistingFileIsRefusedAndLeftAsItWas) {
     // the fixed-column formats and the current ones
     for (const char* name : {"edges", "current_edges"}) {

@@ -112,6 +112,13 @@ void ClickAt(HWND window, int x, int y) {
     Sleep(100);
 }
 
+void PointAt(HWND window, int x, int y) {
+    POINT at{x, y};
+    ClientToScreen(window, &at);
+    SendMouse(MOUSEEVENTF_MOVE, at.x, at.y);
+    Sleep(100);
+}
+
 void DragFrom(HWND window, int fromX, int fromY, int toX, int toY, DragWith with) {
     constexpr int kSteps = 8;
     POINT from{fromX, fromY}, to{toX, toY};

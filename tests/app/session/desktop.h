@@ -35,6 +35,8 @@ bool WaitForFocus(HWND window, DWORD timeoutMs);
 // A left click at the middle of the window (or at x, y of its client area).
 void Click(HWND window);
 void ClickAt(HWND window, int x, int y);
+// Moves the mouse to (x, y) of the window's client area.
+void PointAt(HWND window, int x, int y);
 // Presses the button at (fromX, fromY) of the window's client area, moves
 // the mouse in steps to (toX, toY) and lets go there, as a person drags.
 // The right button, or the left with Shift held, when asked.

@@ -88,6 +88,36 @@ void DrawRectangle(HWND viewer, HWND main, const ViewerPlan& plan, ViewerSeen& s
     if (HWND status = desktop::ChildAt(viewer, 6, 362)) seen.drawnStatus = WindowTextOf(status);
 }
 
+void Resize(HWND window, int dx, int dy) {
+    RECT r;
+    GetWindowRect(window, &r);
+    SetWindowPos(window, nullptr, 0, 0, r.right - r.left + dx, r.bottom - r.top + dy, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+// Resizes the window and back, then zooms and pans the map with the
+// pointer at the middle of the typed rectangle.
+void Navigate(HWND viewer, const ViewerPlan& plan, NavigatedMaps& maps) {
+    HWND map = desktop::ChildAt(viewer, 0, 0);
+    Resize(viewer, 80, 40);
+    maps.resized = Map(viewer, plan, "7-resized.bmp");
+    Resize(viewer, -80, -40);
+    maps.restored = Map(viewer, plan, "7-restored.bmp");
+    Frame typed = FrameOf(maps.restored, kRectangleColor);
+    if (!typed.Found()) return;
+    maps.pointer = {(typed.left + typed.right) / 2, (typed.top + typed.bottom) / 2};
+    // a click without a drag changes nothing and gives the window the keys
+    desktop::ClickAt(map, maps.pointer.x, maps.pointer.y);
+    desktop::Type("+");
+    maps.zoomedIn = Map(viewer, plan, "7-zoomed-in.bmp");
+    desktop::DragFrom(map, 300, 200, 324, 212, desktop::DragWith::kRightButton);
+    maps.rightDragged = Map(viewer, plan, "7-right-dragged.bmp");
+    desktop::DragFrom(map, 324, 212, 300, 200, desktop::DragWith::kShiftLeftButton);
+    maps.shiftDragged = Map(viewer, plan, "7-shift-dragged.bmp");
+    desktop::PointAt(map, maps.pointer.x, maps.pointer.y);
+    desktop::Type("-");
+    maps.zoomedOut = Map(viewer, plan, "7-zoomed-out.bmp");
+}
+
 } // namespace
 
 ViewerSeen VisitViewer(DWORD processId, HWND main, const ViewerPlan& plan) {
@@ -118,6 +148,7 @@ ViewerSeen VisitViewer(DWORD processId, HWND main, const ViewerPlan& plan) {
         seen.retyped = Map(viewer, plan, "6-viewer-retyped.bmp");
     }
     if (plan.draw) DrawRectangle(viewer, main, plan, seen);
+    if (plan.navigate) Navigate(viewer, plan, seen.navigated);
     // the session goes on in the main window
     MoveAside(viewer, main);
     ClickUncovered(main);

@@ -20,6 +20,21 @@ struct ViewerPlan {
     Corners typed;
     bool draw = false;
     Corners drawn;
+    // resize the window and back, zoom, pan and fit again, looking at the
+    // map after each step
+    bool navigate = false;
+};
+
+// The map after each step of navigating it, and where the pointer stood
+// for the zoom.
+struct NavigatedMaps {
+    WindowPixels resized;       // the window 80 pixels wider and 40 higher
+    WindowPixels restored;      // and back to its first size
+    POINT pointer = {};         // in the map, at the middle of the typed rectangle
+    WindowPixels zoomedIn;      // "+" typed there
+    WindowPixels rightDragged;  // the right button dragged by (24, 12)
+    WindowPixels shiftDragged;  // the left button with Shift held by (-24, -12)
+    WindowPixels zoomedOut;     // "-" typed with the pointer where it was
 };
 
 struct ViewerSeen {
@@ -36,6 +51,7 @@ struct ViewerSeen {
     std::string fields[4];
     WindowPixels drawnMap;
     std::string drawnStatus;
+    NavigatedMaps navigated;
 };
 
 ViewerSeen VisitViewer(DWORD processId, HWND main, const ViewerPlan& plan);
