@@ -1,8 +1,8 @@
 // tessel_session: one whole session of Tessel21.exe on a data folder, for a
 // machine without a person at it: it clicks through the splash and the
-// start window, types the corners of a rectangle, makes the subsets XP
-// ready, saves them into the output folder and says Done; it also leaves a
-// picture of each window there.
+// start window, types the corners of a rectangle, looks at them in the
+// Airport Viewer, makes the subsets XP ready, saves them into the output
+// folder and says Done; it also leaves a picture of each window there.
 //
 //   tessel_session PROGRAM DATA OUTPUT [maxlat maxlon minlat minlon]
 #include "session.h"
@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     plan.minlon = argc == 8 ? argv[7] : "3.5";
     plan.xpready = true;
     plan.pictureFolder = output;
+    plan.viewer.open = true;
+    plan.viewer.pictureFolder = output;
     for (const char* file : {"new_apt.dat", "new_nav.dat", "new_fix.dat"}) plan.saves.push_back(output + "\\" + file);
 
     SessionResult result = RunSession(plan);
