@@ -93,8 +93,9 @@ Rectangle DraggedRectangle() {
 // The drawn rectangle into the four fields, with the decimals the map's
 // scale gives; their TextChange repaints the map.
 void WriteCorners(const Rectangle& area) {
-    static StringObject* const masks[] = {TS("0"), TS("0.0"), TS("0.00"), TS("0.000"),
-                                          TS("0.0000"), TS("0.00000"), TS("0.000000")};
+    // a mask shows the sign of a negative number only where it has a "-"
+    static StringObject* const masks[] = {TS("-0"), TS("-0.0"), TS("-0.00"), TS("-0.000"),
+                                          TS("-0.0000"), TS("-0.00000"), TS("-0.000000")};
     StringObject* mask = masks[CornerDecimals(state.view.PixelsPerDegree())];
     Str separator(DecimalSeparatorText());
     double values[] = {area.maxlat, area.minlat, area.maxlon, area.minlon};

@@ -364,7 +364,8 @@ Frame Moved(Frame f, int dx, int dy) {
 // The map seen through the rectangle of the typed corners: a larger window
 // fits it larger, and the first size as at first; "+" zooms around the
 // pointer; right-button and Shift drags move the map by the pointer's way;
-// "-" undoes the zoom around the same point.
+// "-" undoes the zoom around the same point; a rectangle drawn from off the
+// globe is clamped to it.
 TEST(SessionViewer, TheMapRefitsZoomsAndPans) {
     TemporaryFolder out;
     Case c = Load("sample", out.path());
@@ -393,6 +394,14 @@ TEST(SessionViewer, TheMapRefitsZoomsAndPans) {
     EXPECT_TRUE(SameFrame(FrameOf(maps.rightDragged, kRectangleColor), Moved(zoomed, 24, 12)));
     EXPECT_TRUE(SameFrame(FrameOf(maps.shiftDragged, kRectangleColor), zoomed));
     EXPECT_TRUE(SameFrame(FrameOf(maps.zoomedOut, kRectangleColor), fitted));
+
+    // a rectangle drawn from off the globe: its corners are clamped, and
+    // at a degree a pixel they are whole degrees
+    EXPECT_EQ(maps.clampedFields[0], "90");
+    EXPECT_EQ(maps.clampedFields[3], "-180");
+    EXPECT_EQ(maps.clampedFields[2].find('.'), std::string::npos) << maps.clampedFields[2];
+    EXPECT_NEAR(std::stod("0" + maps.clampedFields[2]), 52.35, 1.5) << "the pointer's latitude";
+    EXPECT_NEAR(std::stod("0" + maps.clampedFields[1]), 4.75, 1.5) << "the pointer's longitude";
     EXPECT_TRUE(result.ended);
 }
 

@@ -71,6 +71,10 @@ std::string FieldText(HWND field) {
     return text;
 }
 
+void ReadCorners(HWND main, std::string (&fields)[4]) {
+    for (int i = 0; i < 4; i++) fields[i] = FieldText(desktop::ChildAt(main, kCornerFields[i].x, kCornerFields[i].y));
+}
+
 // Drags a rectangle from the north-west corner of drawn to its south-east
 // one, finding the pixels of a place from where the typed rectangle lies.
 void DrawRectangle(HWND viewer, HWND main, const ViewerPlan& plan, ViewerSeen& seen) {
@@ -83,8 +87,7 @@ void DrawRectangle(HWND viewer, HWND main, const ViewerPlan& plan, ViewerSeen& s
     HWND map = desktop::ChildAt(viewer, 0, 0);
     desktop::DragFrom(map, x(plan.drawn.minlon), y(plan.drawn.maxlat), x(plan.drawn.maxlon), y(plan.drawn.minlat));
     seen.drawnMap = Map(viewer, plan, "6-viewer-drawn.bmp");
-    for (int i = 0; i < 4; i++)
-        seen.fields[i] = FieldText(desktop::ChildAt(main, kCornerFields[i].x, kCornerFields[i].y));
+    ReadCorners(main, seen.fields);
     if (HWND status = desktop::ChildAt(viewer, 6, 362)) seen.drawnStatus = WindowTextOf(status);
 }
 
@@ -96,7 +99,7 @@ void Resize(HWND window, int dx, int dy) {
 
 // Resizes the window and back, then zooms and pans the map with the
 // pointer at the middle of the typed rectangle.
-void Navigate(HWND viewer, const ViewerPlan& plan, NavigatedMaps& maps) {
+void Navigate(HWND viewer, HWND main, const ViewerPlan& plan, NavigatedMaps& maps) {
     HWND map = desktop::ChildAt(viewer, 0, 0);
     Resize(viewer, 80, 40);
     maps.resized = Map(viewer, plan, "7-resized.bmp");
@@ -116,6 +119,10 @@ void Navigate(HWND viewer, const ViewerPlan& plan, NavigatedMaps& maps) {
     desktop::PointAt(map, maps.pointer.x, maps.pointer.y);
     desktop::Type("-");
     maps.zoomedOut = Map(viewer, plan, "7-zoomed-out.bmp");
+    for (int i = 0; i < 12; i++) desktop::Type("-");
+    desktop::DragFrom(map, 1, 1, maps.pointer.x, maps.pointer.y);
+    Map(viewer, plan, "7-off-the-globe.bmp");
+    ReadCorners(main, maps.clampedFields);
 }
 
 } // namespace
@@ -148,7 +155,7 @@ ViewerSeen VisitViewer(DWORD processId, HWND main, const ViewerPlan& plan) {
         seen.retyped = Map(viewer, plan, "6-viewer-retyped.bmp");
     }
     if (plan.draw) DrawRectangle(viewer, main, plan, seen);
-    if (plan.navigate) Navigate(viewer, plan, seen.navigated);
+    if (plan.navigate) Navigate(viewer, main, plan, seen.navigated);
     // the session goes on in the main window
     MoveAside(viewer, main);
     ClickUncovered(main);

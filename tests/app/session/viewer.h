@@ -35,6 +35,10 @@ struct NavigatedMaps {
     WindowPixels rightDragged;  // the right button dragged by (24, 12)
     WindowPixels shiftDragged;  // the left button with Shift held by (-24, -12)
     WindowPixels zoomedOut;     // "-" typed with the pointer where it was
+    // "-" typed twelve times more, so that the whole globe is a small part
+    // of the map, then a rectangle dragged from the map's top-left corner,
+    // off the globe, to the pointer: the four corner fields' texts
+    std::string clampedFields[4];
 };
 
 struct ViewerSeen {
