@@ -1,0 +1,112 @@
+// viewerbench: the Airport Viewer's figures. Drives the real Tessel21.exe
+// through the session of tests/app/session on a data folder up to the main
+// window with the whole world as the rectangle, and there:
+//   - opening: from Control+A until the viewer's map has been painted;
+//   - repainting: the map's window invalidated from here until it has been
+//     painted again, best (and worst) of several;
+// then quits with Control+Q. Run on the sample data as well, for what the
+// process costs with next to no data.
+//
+// When a paint is over: the program answers a sent message only between
+// the messages it takes, and a paint empties the window's update region
+// when it begins; so once an answer has come and the region is empty, the
+// next answer comes after the paint has returned.
+//
+// The map must show airports (pixels of the land airports' colour), so that
+// a broken run is never timed.
+//
+//   viewerbench PROGRAM DATA [repaints]
+#include "session/desktop.h"
+#include "session/session.h"
+#include "benchclock.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr unsigned kLandAirport = 0x143CA0;
+constexpr DWORD kPatienceMs = 120000;
+
+bool Answers(HWND window) {
+    DWORD_PTR answer;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, kPatienceMs, &answer) != 0;
+}
+
+// Returns once the window has painted what it had to; false when the
+// program stopped answering.
+bool WaitPainted(HWND window) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < kPatienceMs;) {
+        if (!Answers(window)) return false;
+        if (!GetUpdateRect(window, nullptr, FALSE)) return Answers(window);
+    }
+    return false;
+}
+
+struct ViewerFigures {
+    bool opened = false;
+    double opening = 0;
+    std::vector<double> repaints;
+    int airportPixels = 0;
+};
+
+int CountPixels(const WindowPixels& pixels, unsigned color) {
+    return static_cast<int>(std::count(pixels.rgb.begin(), pixels.rgb.end(), color));
+}
+
+void MeasureViewer(DWORD processId, int repaints, ViewerFigures& figures) {
+    double pressed = Seconds();
+    desktop::PressKeys({VK_CONTROL, 'A'});
+    HWND viewer = desktop::WaitForWindow(processId, "Airport Viewer", kPatienceMs);
+    // the answer comes once the menu's handler has made the whole window
+    if (!viewer || !Answers(viewer)) return;
+    HWND map = desktop::ChildAt(viewer, 0, 0);
+    if (!map || !WaitPainted(map)) return;
+    figures.opening = Seconds() - pressed;
+    figures.opened = true;
+    figures.airportPixels = CountPixels(CaptureWindow(map), kLandAirport);
+    for (int i = 0; i < repaints; i++) {
+        double invalidated = Seconds();
+        InvalidateRect(map, nullptr, FALSE);
+        if (!WaitPainted(map)) return;
+        figures.repaints.push_back(Seconds() - invalidated);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 && argc != 4) {
+        fprintf(stderr, "usage: viewerbench PROGRAM DATA [repaints]\n");
+        return 2;
+    }
+    int repaints = argc == 4 ? atoi(argv[3]) : 7;
+    ViewerFigures figures;
+    SessionPlan plan;
+    plan.program = argv[1];
+    plan.dataFolder = argv[2];
+    plan.maxlat = "90";
+    plan.maxlon = "180";
+    plan.minlat = "-90";
+    plan.minlon = "-180";
+    plan.quitAtMainWindow = true;
+    plan.atMainWindow = [&](DWORD processId, HWND) { MeasureViewer(processId, repaints, figures); };
+    SessionResult result = RunSession(plan);
+    const char* fault = !result.reachedMainWindow ? "the session did not reach the main window"
+                        : !figures.opened ? "the viewer's map was not painted"
+                        : static_cast<int>(figures.repaints.size()) != repaints ? "a repaint did not end"
+                        : figures.airportPixels == 0 ? "the map shows no airport"
+                        : nullptr;
+    if (fault) {
+        fprintf(stderr, "viewerbench: %s\n", fault);
+        return 1;
+    }
+    std::sort(figures.repaints.begin(), figures.repaints.end());
+    printf("viewer_opening_s: %.3f\n", figures.opening);
+    printf("viewer_repaint_best_s: %.4f\n", figures.repaints.front());
+    printf("viewer_repaint_median_s: %.4f\n", figures.repaints[figures.repaints.size() / 2]);
+    printf("viewer_repaint_worst_s: %.4f\n", figures.repaints.back());
+    printf("viewer_airport_pixels: %d\n", figures.airportPixels);
+    return 0;
+}
