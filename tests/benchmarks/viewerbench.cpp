@@ -15,7 +15,8 @@
 // The map must show airports (pixels of the land airports' colour), so that
 // a broken run is never timed.
 //
-//   viewerbench PROGRAM DATA [repaints]
+//   viewerbench PROGRAM DATA [repaints [PICTURE.bmp]]
+// With a picture's path, the viewer's window as it opened is saved there.
 #include "session/desktop.h"
 #include "session/session.h"
 #include "benchclock.h"
@@ -55,7 +56,7 @@ int CountPixels(const WindowPixels& pixels, unsigned color) {
     return static_cast<int>(std::count(pixels.rgb.begin(), pixels.rgb.end(), color));
 }
 
-void MeasureViewer(DWORD processId, int repaints, ViewerFigures& figures) {
+void MeasureViewer(DWORD processId, int repaints, const char* picture, ViewerFigures& figures) {
     double pressed = Seconds();
     desktop::PressKeys({VK_CONTROL, 'A'});
     HWND viewer = desktop::WaitForWindow(processId, "Airport Viewer", kPatienceMs);
@@ -66,6 +67,7 @@ void MeasureViewer(DWORD processId, int repaints, ViewerFigures& figures) {
     figures.opening = Seconds() - pressed;
     figures.opened = true;
     figures.airportPixels = CountPixels(CaptureWindow(map), kLandAirport);
+    if (picture) SaveWindowPicture(viewer, picture);
     for (int i = 0; i < repaints; i++) {
         double invalidated = Seconds();
         InvalidateRect(map, nullptr, FALSE);
@@ -77,11 +79,12 @@ void MeasureViewer(DWORD processId, int repaints, ViewerFigures& figures) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        fprintf(stderr, "usage: viewerbench PROGRAM DATA [repaints]\n");
+    if (argc < 3 || argc > 5) {
+        fprintf(stderr, "usage: viewerbench PROGRAM DATA [repaints [PICTURE.bmp]]\n");
         return 2;
     }
-    int repaints = argc == 4 ? atoi(argv[3]) : 7;
+    int repaints = argc >= 4 ? atoi(argv[3]) : 7;
+    const char* picture = argc == 5 ? argv[4] : nullptr;
     ViewerFigures figures;
     SessionPlan plan;
     plan.program = argv[1];
@@ -91,7 +94,7 @@ int main(int argc, char** argv) {
     plan.minlat = "-90";
     plan.minlon = "-180";
     plan.quitAtMainWindow = true;
-    plan.atMainWindow = [&](DWORD processId, HWND) { MeasureViewer(processId, repaints, figures); };
+    plan.atMainWindow = [&](DWORD processId, HWND) { MeasureViewer(processId, repaints, picture, figures); };
     SessionResult result = RunSession(plan);
     const char* fault = !result.reachedMainWindow ? "the session did not reach the main window"
                         : !figures.opened ? "the viewer's map was not painted"
