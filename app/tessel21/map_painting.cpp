@@ -67,16 +67,36 @@ bool PixelOf(const MapView& view, float lat, float lon, int width, int height, i
     return true;
 }
 
-void PaintPoints(MapPixels& pixels, const MapView& view, const PointList& points) {
-    int width = pixels.Width(), height = pixels.Height();
+// Calls mark(i, x, y) for each point of the list that lies on the map,
+// except where one of the list lies on the same pixel already.
+template <class Mark> void ForEachMarkedPoint(const MapView& view, const PointList& points, int width, int height,
+                                              Mark mark) {
     Occupied taken(width, height);
     int x, y;
-    for (int i = 0; i < points.count; i++) {
-        if (!PixelOf(view, points.lat[i], points.lon[i], width, height, x, y) || !taken.Take(x, y)) continue;
-        const Mark& mark = kMarks[points.kind[i]];
-        int half = mark.size / 2;
-        pixels.FillSquare(x - half, y - half, mark.size, mark.color);
-    }
+    for (int i = 0; i < points.count; i++)
+        if (PixelOf(view, points.lat[i], points.lon[i], width, height, x, y) && taken.Take(x, y)) mark(i, x, y);
+}
+
+// Marks shrink where a list is dense, so that its marks cover at most two
+// thirds of the map: a world of airports stays dots instead of one block of
+// colour.
+int DenseSize(int size, int marks, int width, int height) {
+    double room = IntToFP(width) * height * 2 / 3;
+    while (size > 1 && IntToFP(marks) * size * size > room) size--;
+    return size;
+}
+
+void PaintPoints(MapPixels& pixels, const MapView& view, const PointList& points) {
+    int width = pixels.Width(), height = pixels.Height();
+    int marks = 0;
+    ForEachMarkedPoint(view, points, width, height, [&marks](int, int, int) { marks++; });
+    constexpr int kKinds = sizeof kMarks / sizeof kMarks[0];
+    int sizes[kKinds];
+    for (int kind = 0; kind < kKinds; kind++) sizes[kind] = DenseSize(kMarks[kind].size, marks, width, height);
+    ForEachMarkedPoint(view, points, width, height, [&](int i, int x, int y) {
+        int size = sizes[points.kind[i]];
+        pixels.FillSquare(x - size / 2, y - size / 2, size, kMarks[points.kind[i]].color);
+    });
 }
 
 // A coordinate as a label: whole degrees, or with the decimals a fine step
