@@ -20,15 +20,38 @@
 #include "session/desktop.h"
 #include "session/session.h"
 #include "benchclock.h"
+#include "windowlookup.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr unsigned kLandAirport = 0x143CA0;
 constexpr DWORD kPatienceMs = 120000;
+
+// Control+A through SendInput, at once: the driver's PressKeys waits a tenth
+// of a second after the keys, which would be counted.
+void PressControlA() {
+    INPUT keys[4] = {};
+    const WORD order[4] = {VK_CONTROL, 'A', 'A', VK_CONTROL};
+    for (int i = 0; i < 4; i++) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = order[i];
+        keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    SendInput(4, keys, sizeof(INPUT));
+}
+
+// The process's window of that title, looked for every few milliseconds.
+HWND WaitForWindow(DWORD processId, const std::string& title) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < kPatienceMs; Sleep(2))
+        for (HWND window : desktop::WindowsOf(processId))
+            if (WindowTextOf(window) == title) return window;
+    return nullptr;
+}
 
 bool Answers(HWND window) {
     DWORD_PTR answer;
@@ -58,8 +81,8 @@ int CountPixels(const WindowPixels& pixels, unsigned color) {
 
 void MeasureViewer(DWORD processId, int repaints, const char* picture, ViewerFigures& figures) {
     double pressed = Seconds();
-    desktop::PressKeys({VK_CONTROL, 'A'});
-    HWND viewer = desktop::WaitForWindow(processId, "Airport Viewer", kPatienceMs);
+    PressControlA();
+    HWND viewer = WaitForWindow(processId, "Airport Viewer");
     // the answer comes once the menu's handler has made the whole window
     if (!viewer || !Answers(viewer)) return;
     HWND map = desktop::ChildAt(viewer, 0, 0);
