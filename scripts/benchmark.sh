@@ -4,12 +4,20 @@
 # then the application's benchmark: the real Tessel21.exe reading full-size
 # generated files and saving the whole world, against subset.awk on the same
 # files, with the ratios and their targets; last the same for the current
-# formats, on a world of real size against current_subset.awk.
+# formats, on a world of real size against current_subset.awk; and the
+# Airport Viewer's opening and repainting on both worlds
+# (tests/benchmarks/viewerbench.sh).
+#
+#   scripts/benchmark.sh            everything
+#   scripts/benchmark.sh --viewer   the build, then the Airport Viewer's part alone
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TESSEL_BUILD_DIR:-$root/build}"
 
 bash "$root/scripts/build.sh"
+if [ "${1:-}" = "--viewer" ]; then
+    exec bash "$root/tests/benchmarks/viewerbench.sh" "$build"
+fi
 
 "$build/win32/wine-run" "$build/win32/tests/benchmarks/stringbench.exe"
 "$build/win32/wine-run" "$build/win32/tests/benchmarks/streambench.exe"
@@ -142,3 +150,5 @@ printf '%s\n%s\n' "$current_awk" "$current_figures" | awk -F': ' '
         if (v["country_peak_working_set_bytes"] > peak) peak = v["country_peak_working_set_bytes"]
         ratio("peak working set, the larger of the two runs (MB)", peak / 1e6, "< 100")
     }'
+
+bash "$root/tests/benchmarks/viewerbench.sh" "$build"

@@ -1,4 +1,5 @@
 #include "map_painting.h"
+#include "map_pixels.h"
 #include "map_points.h"
 #include "process_heap.h"
 
@@ -56,21 +57,46 @@ private:
     unsigned char* bits_;
 };
 
-void PaintPoints(Object* g, const MapView& view, const PointList& points, int width, int height) {
+// A point's pixel; false when it lies off the map. The test comes before
+// the conversion, so that far points (zoomed in) cost no more.
+bool PixelOf(const MapView& view, float lat, float lon, int width, int height, int& x, int& y) {
+    double px = view.X(lon), py = view.Y(lat);
+    if (!(px >= 0 && px < width && py >= 0 && py < height)) return false;
+    x = static_cast<int>(px);
+    y = static_cast<int>(py);
+    return true;
+}
+
+// Calls mark(i, x, y) for each point of the list that lies on the map,
+// except where one of the list lies on the same pixel already.
+template <class Mark> void ForEachMarkedPoint(const MapView& view, const PointList& points, int width, int height,
+                                              Mark mark) {
     Occupied taken(width, height);
-    int lastKind = -1;
-    for (int i = 0; i < points.count; i++) {
-        int x = FPToInt(view.X(points.lon[i]));
-        int y = FPToInt(view.Y(points.lat[i]));
-        if (x < 0 || y < 0 || x >= width || y >= height || !taken.Take(x, y)) continue;
-        const Mark& mark = kMarks[points.kind[i]];
-        if (points.kind[i] != lastKind) {
-            graphicsForeColorSetter(g, 0, mark.color);
-            lastKind = points.kind[i];
-        }
-        int half = mark.size / 2;
-        RuntimeGraphicsFillRect(g, x - half, y - half, mark.size, mark.size);
-    }
+    int x, y;
+    for (int i = 0; i < points.count; i++)
+        if (PixelOf(view, points.lat[i], points.lon[i], width, height, x, y) && taken.Take(x, y)) mark(i, x, y);
+}
+
+// Marks shrink where a list is dense, so that its marks cover at most two
+// thirds of the map: a world of airports stays dots instead of one block of
+// colour.
+int DenseSize(int size, int marks, int width, int height) {
+    double room = IntToFP(width) * height * 2 / 3;
+    while (size > 1 && IntToFP(marks) * size * size > room) size--;
+    return size;
+}
+
+void PaintPoints(MapPixels& pixels, const MapView& view, const PointList& points) {
+    int width = pixels.Width(), height = pixels.Height();
+    int marks = 0;
+    ForEachMarkedPoint(view, points, width, height, [&marks](int, int, int) { marks++; });
+    constexpr int kKinds = sizeof kMarks / sizeof kMarks[0];
+    int sizes[kKinds];
+    for (int kind = 0; kind < kKinds; kind++) sizes[kind] = DenseSize(kMarks[kind].size, marks, width, height);
+    ForEachMarkedPoint(view, points, width, height, [&](int i, int x, int y) {
+        int size = sizes[points.kind[i]];
+        pixels.FillSquare(x - size / 2, y - size / 2, size, kMarks[points.kind[i]].color);
+    });
 }
 
 // A coordinate as a label: whole degrees, or with the decimals a fine step
@@ -97,29 +123,40 @@ int LabelEvery(double gap) {
     return every;
 }
 
-bool Labelled(double degrees, double step, int every) { return Round(degrees / step) % every == 0; }
-
-void PaintGraticule(Object* g, const MapView& view, int width, int height) {
-    double step = GraticuleStep(view.PixelsPerDegree());
-    int every = LabelEvery(step * view.PixelsPerDegree());
+// Calls meridian(lon, x) for each line of the graticule across the map,
+// then parallel(lat, y) for each along it.
+template <class Meridian, class Parallel>
+void ForEachGraticuleLine(const MapView& view, int width, int height, double step, Meridian meridian,
+                          Parallel parallel) {
     double west = view.Lon(0), east = view.Lon(width);
     double north = view.Lat(0), south = view.Lat(height);
-    for (double lon = FirstLine(west < -180 ? -180 : west, step); lon <= east && lon <= 180; lon += step) {
-        int x = Round(view.X(lon));
-        graphicsForeColorSetter(g, 0, kGraticule);
-        RuntimeGraphicsDrawLine(g, x, 0, x, height);
-        if (!Labelled(lon, step, every)) continue;
-        graphicsForeColorSetter(g, 0, kLabel);
-        RuntimeGraphicsDrawString(g, Label(lon, step, TS("E"), TS("W")), x + 3, 14);
-    }
-    for (double lat = FirstLine(south < -90 ? -90 : south, step); lat <= north && lat <= 90; lat += step) {
-        int y = Round(view.Y(lat));
-        graphicsForeColorSetter(g, 0, kGraticule);
-        RuntimeGraphicsDrawLine(g, 0, y, width, y);
-        if (!Labelled(lat, step, every)) continue;
-        graphicsForeColorSetter(g, 0, kLabel);
-        RuntimeGraphicsDrawString(g, Label(lat, step, TS("N"), TS("S")), 3, y - 3);
-    }
+    for (double lon = FirstLine(west < -180 ? -180 : west, step); lon <= east && lon <= 180; lon += step)
+        meridian(lon, Round(view.X(lon)));
+    for (double lat = FirstLine(south < -90 ? -90 : south, step); lat <= north && lat <= 90; lat += step)
+        parallel(lat, Round(view.Y(lat)));
+}
+
+void PaintGraticuleLines(MapPixels& pixels, const MapView& view) {
+    ForEachGraticuleLine(
+        view, pixels.Width(), pixels.Height(), GraticuleStep(view.PixelsPerDegree()),
+        [&pixels](double, int x) { pixels.Column(x, kGraticule); },
+        [&pixels](double, int y) { pixels.Row(y, kGraticule); });
+}
+
+// Over the marks, so that they stay readable where the map is full.
+void PaintGraticuleLabels(Object* g, const MapView& view, int width, int height) {
+    double step = GraticuleStep(view.PixelsPerDegree());
+    int every = LabelEvery(step * view.PixelsPerDegree());
+    auto labelled = [step, every](double degrees) { return Round(degrees / step) % every == 0; };
+    graphicsForeColorSetter(g, 0, kLabel);
+    ForEachGraticuleLine(
+        view, width, height, step,
+        [&](double lon, int x) {
+            if (labelled(lon)) RuntimeGraphicsDrawString(g, Label(lon, step, TS("E"), TS("W")), x + 3, 14);
+        },
+        [&](double lat, int y) {
+            if (labelled(lat)) RuntimeGraphicsDrawString(g, Label(lat, step, TS("N"), TS("S")), 3, y - 3);
+        });
 }
 
 // Two pixels wide, so that it stands out over the marks.
@@ -136,14 +173,22 @@ void PaintRectangle(Object* g, const MapView& view, const Rectangle& area) {
 void PaintMap(Object* g, const MapView& view, const Rectangle* area) {
     int width = graphicsWidthGetter(g, 0), height = graphicsHeightGetter(g, 0);
     if (width <= 0 || height <= 0) return;
-    graphicsForeColorSetter(g, 0, kBackground);
-    RuntimeGraphicsFillRect(g, 0, 0, width, height);
-    PaintGraticule(g, view, width, height);
-    const MapPoints& points = Points();
-    // the faintest first, so that the airports lie on top
-    PaintPoints(g, view, points.fixes, width, height);
-    PaintPoints(g, view, points.navaids, width, height);
-    PaintPoints(g, view, points.airports, width, height);
+    MapPixels pixels(width, height);
+    if (pixels.Ready()) {
+        pixels.Fill(kBackground);
+        PaintGraticuleLines(pixels, view);
+        const MapPoints& points = Points();
+        // the faintest first, so that the airports lie on top
+        PaintPoints(pixels, view, points.fixes);
+        PaintPoints(pixels, view, points.navaids);
+        PaintPoints(pixels, view, points.airports);
+        pixels.Show(g);
+    } else {
+        // no memory for the marks: the map shows the rest
+        graphicsForeColorSetter(g, 0, kBackground);
+        RuntimeGraphicsFillRect(g, 0, 0, width, height);
+    }
+    PaintGraticuleLabels(g, view, width, height);
     if (area) PaintRectangle(g, view, *area);
 }
 

@@ -156,6 +156,7 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
                                 TypeInto(main, 20, 237, plan.minlat) + TypeInto(main, 60, 237, plan.minlon);
     if (plan.xpready) desktop::Click(desktop::ChildWithText(main, "Make it XP ready"));
     Picture(plan, main, "3-main-corners");
+    if (plan.atMainWindow) plan.atMainWindow(processId, main);
     if (plan.viewer.open) {
         result.stage = "the Airport Viewer";
         result.viewer = VisitViewer(processId, main, plan.viewer);

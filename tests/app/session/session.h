@@ -6,6 +6,7 @@
 #include "dialogs.h"
 #include "viewer.h"
 #include <psapi.h>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct SessionPlan {
     std::string pictureFolder;           // when set: a .bmp of each window as it is met,
                                          // and of the main window with the corners typed
     ViewerPlan viewer;                   // the Airport Viewer, after the corners
+    // When set: run once the corners are typed (before the viewer's visit),
+    // with the program's process id and its main window.
+    std::function<void(DWORD processId, HWND main)> atMainWindow;
 };
 
 // When the driver saw each step, in seconds of the performance counter (0 for
