@@ -9,6 +9,10 @@ class Pane;
 // windowmouse.cpp
 void HandleMouseDown(RuntimeWindow* window, int x, int y, bool rightButton);
 void HandleMouseUp(RuntimeWindow* window, int x, int y);
+// WM_MOUSEWHEEL, which comes to the window with the focus or one of its
+// panes: the turn (WHEEL_DELTA a notch) goes to the drawn panes under the
+// pointer, as a press would. False when none took it.
+bool HandleMouseWheel(RuntimeWindow* window, POINT screen, int delta);
 // Makes the pane (null: the window itself) the mouse-capture target: it gets
 // the moves as drags and the next release.
 void StartCapture(RuntimeWindow* window, Pane* pane);

@@ -101,6 +101,9 @@ bool Handle(RuntimeWindow* window, HWND hwnd, UINT message, WPARAM wParam, LPARA
         ObjectRef object(LockedObject(window->object));
         return SendWindowEvent(object.get(), WindowEvent::KeyDown, reinterpret_cast<uint32_t>(text.get()));
     }
+    case WM_MOUSEWHEEL:
+        return HandleMouseWheel(window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)},
+                                GET_WHEEL_DELTA_WPARAM(wParam));
     case WM_INITMENU: RunEnableMenuItemsCycle(); return true;
     case WM_SETCURSOR:
         if (LOWORD(lParam) != HTCLIENT) return false;
