@@ -14,7 +14,8 @@
 //   it becomes the capture target (the system's capture is set on its
 //   window) and gets MouseDrag and MouseUp.
 // - A key pressed while an "OB_Pane" window has the focus calls KeyDown;
-//   the characters of a key it does not take go on to the window.
+//   the characters of a key it does not take go on to the window, and so
+//   do the keys that type none (Home, the arrows and the like).
 // - The pointer crossing panes gives MouseEnter, MouseMove, MouseExit.
 // - A turn of the mouse wheel over the window is offered like a press, to
 //   the enabled, visible drawn panes under the pointer (MouseWheel).

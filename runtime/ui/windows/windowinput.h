@@ -25,6 +25,15 @@ Pane* VisiblePaneAt(RuntimeWindow* window, int x, int y);
 // The click refusal of the modal stack: true when the click must be eaten.
 bool RefusesActivation(HWND hwnd);
 
+// windowkeys.cpp
+// A key reaches the window's KeyDown as a one-character string; true when
+// KeyDown handled it.
+bool SendKeyToWindow(RuntimeWindow* window, char key);
+// The control character that stands for a key that types none (Home: 1,
+// End: 4, Page Up: 11, Page Down: 12, Left: 28, Right: 29, Up: 30, Down:
+// 31, Delete: 127); 0 for every other key.
+char NavigationKeyCharacter(WPARAM virtualKey);
+
 // windowcursor.cpp
 // WM_SETCURSOR in the window's content, the pointer over the native window
 // under (the window itself or a pane's).
