@@ -233,6 +233,18 @@ void ClickAt(HWND window, int x, int y) {
     ControlHost::Pump(300);   // no double click with the next one
 }
 
+void TurnWheelAt(HWND window, int x, int y, int delta) {
+    POINT at = {x, y};
+    ClientToScreen(window, &at);
+    SetCursorPos(at.x, at.y);
+    ControlHost::Pump(30);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.mouseData = static_cast<DWORD>(delta);
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    SendInputs(&input, 1);
+}
+
 void DragFrom(HWND window, int x, int y, int toX, int toY) {
     POINT from = {x, y}, to = {toX, toY};
     ClientToScreen(window, &from);

@@ -73,5 +73,8 @@ private:
 void ClickAt(HWND window, int x, int y);
 void TypeText(const char* text);
 void PressKey(WORD virtualKey, WORD modifier = 0);
+// Turns the wheel with the pointer at the point: delta in WHEEL_DELTA units
+// (120 a notch, positive away from the user).
+void TurnWheelAt(HWND window, int x, int y, int delta);
 // Presses at one point, moves to another and releases there.
 void DragFrom(HWND window, int x, int y, int toX, int toY);

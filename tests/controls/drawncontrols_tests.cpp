@@ -56,6 +56,12 @@ extern "C" bool OnCanvasMouseDown(ObjectInstance*, int x, int y) {
 extern "C" void OnCanvasMouseUp(ObjectInstance*, int x, int y) {
     log += "U" + std::to_string(x) + "," + std::to_string(y);
 }
+ObjectInstance* firstWheelCanvas;
+extern "C" bool OnCanvasMouseWheel(ObjectInstance* canvas, int x, int y, int delta) {
+    log += (canvas == firstWheelCanvas ? "A" : "B") + std::to_string(x) + "," + std::to_string(y) + "," +
+           std::to_string(delta) + " ";
+    return true;
+}
 
 class DrawnControls : public ::testing::Test {
 protected:
@@ -319,6 +325,54 @@ TEST_F(DrawnControls, ACanvasCapturesTheMouseWhenMouseDownSaysTrue) {
     trackPresses = true;
     DragFrom(host.hwnd(), 50, 50, 200, 150);
     EXPECT_EQ(log, "D10,10MU160,110") << "drags and the release outside the canvas still reach it";
+}
+
+// Canvas A at 40, 40 (80 x 60) and B at 200, 40; the window has the focus.
+// Each step turns the wheel over a point of the window and the log gets
+// what MouseWheel had: which canvas, X, Y and whole notches.
+TEST_F(DrawnControls, ACanvasGetsTheWheelTurnedOverIt) {
+    ClassRecord* wheeling = TestSubclass(CanvasClass(), {{"MouseWheel", (void*)&OnCanvasMouseWheel}});
+    ObjectInstance* a = host.New(wheeling, 40, 40, 80, 60);
+    ObjectInstance* b = host.New(wheeling, 200, 40, 80, 60);
+    firstWheelCanvas = a;
+    host.CreatePane(a);
+    host.CreatePane(b);
+    SetFocus(host.hwnd());
+    struct Step {
+        const char* what;
+        int x, y, delta;
+        const char* log;
+    } const steps[] = {
+        {"a notch away", 50, 45, 120, "A10,5,1 "},
+        {"two towards", 119, 99, -240, "A79,59,-2 "},
+        {"over B", 210, 50, 360, "B10,10,3 "},
+        {"outside both", 150, 50, 120, ""},
+        {"a fine wheel: a third", 50, 45, 40, ""},
+        {"two thirds", 50, 45, 40, ""},
+        {"a whole notch, summed", 50, 45, 40, "A10,5,1 "},
+        {"half a notch on A", 50, 45, 60, ""},
+        {"half a notch back on B", 210, 50, -60, ""},
+        {"B's own sum, not A's", 210, 50, -60, "B10,10,-1 "},
+        {"A kept its half", 50, 45, 60, "A10,5,1 "},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        log.clear();
+        TurnWheelAt(host.hwnd(), step.x, step.y, step.delta);
+        EXPECT_EQ(step.log, log);
+    }
+    struct Off {
+        const char* what;
+        void (*setter)(ObjectInstance*, uint32_t, bool);
+    } const offs[] = {{"disabled", &controlEnabledSetter}, {"hidden", &ControlVisibleSetter}};
+    for (const Off& off : offs) {
+        SCOPED_TRACE(off.what);
+        off.setter(a, 0, false);
+        log.clear();
+        TurnWheelAt(host.hwnd(), 50, 45, 120);
+        EXPECT_EQ("", log);
+        off.setter(a, 0, true);
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The keyboard focus as keys typed with SendInput move it: Tab and the arrow
 // keys in a window where no control has the focus yet, and the Edit menu
-// once the focus has left a field for another window.
+// once the focus has left a field for another window. And the keys that
+// type no character, which reach the window's KeyDown when nothing before
+// it took them.
 #include "windowtesting.h"
 #include "ui/controls/controlbase.h"
 #include "ui/menus/menubar.h"
@@ -50,7 +52,7 @@ HWND ShowInFront(ObjectInstance* window) {
     EXPECT_NE(nullptr, RuntimeWindowOf(window)) << "the window was made";
     RunLoopFor(2000, [&] { return IsWindowVisible(HandleOf(window)); });
     HWND hwnd = HandleOf(window);
-    SetForegroundWindow(hwnd);
+    SetForegroundWindow(GetAncestor(hwnd, GA_ROOT));   // a document window's frame
     RunLoopFor(2000, [&] { return gUI.frontWindow == RuntimeWindowOf(window); });
     return hwnd;
 }
@@ -117,6 +119,76 @@ TEST(KeyboardFocus, TheEditMenuLeavesWithTheFocus) {
     char text[16] = "";
     GetWindowTextA(field->hwnd(), text, sizeof text);
     EXPECT_STREQ("abc", text) << "the field in the window behind kept its text";
+}
+
+// The caret's place in an edit field.
+int CaretOf(HWND field) {
+    DWORD start = 0;
+    SendMessageA(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    return static_cast<int>(start);
+}
+
+// A key pressed in a new window, the focus given to a control of it (or to
+// none), "ab" typed first when that is the field; and what follows: what
+// KeyDown logs (the navigation keys come as control characters), where the
+// focus is, and where the field's caret is.
+struct KeyCase {
+    const char* what;
+    const char* window;
+    const char* focus;          // the control given the focus, "" for none
+    WORD key;
+    const char* log;
+    const char* focusedAfter;
+    int caret;                  // in the field afterwards; -1: no field
+};
+
+void PressInNewWindow(WindowImage& image, const KeyCase& c) {
+    SCOPED_TRACE(c.what);
+    ObjectRef window(image.Create(c.window));
+    HWND hwnd = ShowInFront(window.get());
+    Pane* focus = *c.focus ? PaneNamed(window.get(), c.focus) : nullptr;
+    SetFocus(focus ? focus->hwnd() : hwnd);
+    RunLoopFor(2000, [&] { return FocusedControl(window.get()) == c.focus; });
+    ASSERT_EQ(c.focus, FocusedControl(window.get()));
+    if (c.caret >= 0) {
+        for (WORD key : {'A', 'B'}) Press(key);
+        RunLoopFor(2000, [&] { return CaretOf(focus->hwnd()) == 2; });
+    }
+    image.ClearLog();
+    Press(c.key);
+    const std::string expected = c.log;
+    RunLoopFor(expected.empty() ? 600 : 3000, [&] { return !expected.empty() && image.Log() == expected; });
+    RunLoopFor(100);   // nothing comes twice
+    EXPECT_EQ(expected, image.Log());
+    EXPECT_EQ(c.focusedAfter, FocusedControl(window.get()));
+    if (c.caret >= 0) EXPECT_EQ(c.caret, CaretOf(focus->hwnd())) << "the field moved its caret";
+    RuntimeCloseWindow(window.get());
+    RunLoopFor(100);
+}
+
+TEST(NavigationKeys, ReachKeyDownOnlyWhenNothingElseTookThem) {
+    const KeyCase cases[] = {
+        {"Home", "Kind0Window", "", VK_HOME, "kind0:key=\x01 ", "", -1},
+        {"End", "Kind0Window", "", VK_END, "kind0:key=\x04 ", "", -1},
+        {"Page Up", "Kind0Window", "", VK_PRIOR, "kind0:key=\x0B ", "", -1},
+        {"Page Down", "Kind0Window", "", VK_NEXT, "kind0:key=\x0C ", "", -1},
+        {"Left", "Kind0Window", "", VK_LEFT, "kind0:key=\x1C ", "", -1},
+        {"Right", "Kind0Window", "", VK_RIGHT, "kind0:key=\x1D ", "", -1},
+        {"Up", "Kind0Window", "", VK_UP, "kind0:key=\x1E ", "", -1},
+        {"Down", "Kind0Window", "", VK_DOWN, "kind0:key=\x1F ", "", -1},
+        {"Delete", "Kind0Window", "", VK_DELETE, "kind0:key=\x7F ", "", -1},
+        {"a letter, once", "Kind0Window", "", 'K', "kind0:key=k ", "", -1},
+        {"Home, a drawn pane focused", "LocksWindow", "fixed", VK_HOME, "locks:key=\x01 ", "fixed", -1},
+        {"Left moves the focus", "FocusWindow", "", VK_LEFT, "", "field", -1},
+        {"Left in the field", "FocusWindow", "field", VK_LEFT, "", "field", 1},
+        {"Home in the field", "FocusWindow", "field", VK_HOME, "", "field", 0},
+    };
+    for (const char* mode : {"single", "mdi"}) {
+        SCOPED_TRACE(mode);
+        WindowImage image(mode);
+        ObjectRef keeper(image.Create("HiddenWindow"));   // closing the last window would end the run
+        for (const KeyCase& c : cases) PressInNewWindow(image, c);
+    }
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The pointer over real windows, moved with SendInput: a window's and its
 // control's MouseEnter, MouseMove and MouseExit as the pointer crosses them,
-// nothing outside the content area, and drags while the window holds the
-// capture. Outside MDI mode the loop polls the cursor; in MDI mode the
-// windows' own mouse messages report it. Both modes run the same steps.
+// nothing outside the content area, drags while the window holds the
+// capture, and the wheel turned over canvases. Outside MDI mode the loop
+// polls the cursor; in MDI mode the windows' own mouse messages report it.
+// Both modes run the same steps.
 #include "windowtesting.h"
 #include "ui/loop/uistate.h"
 #include <gtest/gtest.h>
@@ -109,6 +110,42 @@ TEST(MouseTracking, MovesWhileCapturedAreDrags) {
         HWND hwnd = ShowTrackingWindow(image, window.get());
         RunSteps(image, hwnd, steps, sizeof steps / sizeof *steps);
         EXPECT_EQ(nullptr, gUI.captureWindow);
+    }
+}
+
+// The wheel message goes to the window with the focus; the turn goes to the
+// canvas under the pointer, in its own coordinates, in whole notches.
+// "near" lies at 20, 20 and "far" at 120, 20, both 80 x 60.
+TEST(MouseWheel, TurnsGoToTheCanvasUnderThePointer) {
+    struct Turn {
+        int x, y, delta;
+        const char* log;
+    } const turns[] = {
+        {30, 35, WHEEL_DELTA, "near:wheel(10,15,1) "},
+        {30, 35, -2 * WHEEL_DELTA, "near:wheel(10,15,-2) "},
+        {150, 70, 3 * WHEEL_DELTA, "far:wheel(30,50,3) "},
+        {110, 50, WHEEL_DELTA, ""},                            // between the canvases
+    };
+    for (const char* mode : {"single", "mdi"}) {
+        SCOPED_TRACE(mode);
+        WindowImage image(mode);
+        ObjectRef window(image.Create("WheelWindow"));
+        HWND hwnd = ShowTrackingWindow(image, window.get());
+        SetForegroundWindow(GetAncestor(hwnd, GA_ROOT));
+        RunLoopFor(2000, [&] { return GetFocus() == hwnd; });
+        ASSERT_EQ(hwnd, GetFocus()) << "the window has the focus";
+        POINT origin = ContentOrigin(hwnd);
+        for (const Turn& turn : turns) {
+            SCOPED_TRACE(testing::Message() << turn.delta << " at " << turn.x << "," << turn.y);
+            SendMouseAt(POINT{origin.x + turn.x, origin.y + turn.y});
+            RunLoopFor(200);
+            image.ClearLog();
+            SendWheel(turn.delta);
+            const std::string expected = turn.log;
+            RunLoopFor(expected.empty() ? 600 : 4000, [&] { return !expected.empty() && image.Log() == expected; });
+            EXPECT_EQ(expected, image.Log());
+        }
+        SendMouseAt(ParkingPoint());
     }
 }
 

@@ -119,6 +119,14 @@ void SendMouseAt(POINT screen, DWORD buttons) {
     SendInput(1, &input, sizeof input);
 }
 
+void SendWheel(int delta) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.mouseData = static_cast<DWORD>(delta);
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    SendInput(1, &input, sizeof input);
+}
+
 POINT ParkingPoint() {
     return POINT{GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2};
 }

@@ -32,6 +32,9 @@ POINT ContentOrigin(HWND hwnd);
 // Real pointer input: moves the pointer to a screen point with SendInput,
 // with the button flags (MOUSEEVENTF_LEFTDOWN, ...) at that point.
 void SendMouseAt(POINT screen, DWORD buttons = 0);
+// Real wheel input where the pointer is: delta in WHEEL_DELTA units (120 a
+// notch, positive away from the user).
+void SendWheel(int delta);
 // A screen point far from every window of the tests.
 POINT ParkingPoint();
 

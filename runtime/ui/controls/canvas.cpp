@@ -23,7 +23,7 @@ namespace {
 
 ClassRecord* canvasClass;
 struct {
-    const EventDeclaration *paint, *mouseDown, *mouseDrag, *mouseUp;
+    const EventDeclaration *paint, *mouseDown, *mouseDrag, *mouseUp, *mouseWheel;
 } events;
 
 CanvasFields* Fields(ObjectInstance* canvas) { return FieldsOf<CanvasFields>(canvas); }
@@ -54,6 +54,19 @@ public:
     void MouseUp(int x, int y) override {
         EventGuard hold(control_);
         FireEvent(control_, events.mouseUp, x - bounds_.left, y - bounds_.top);
+    }
+
+    // MouseWheel gets whole notches. A fine wheel turns in parts of one: the
+    // canvas sums them and keeps the rest for the next turn, so that no part
+    // is lost; a turn too small for a notch is taken without an event.
+    bool MouseWheel(int x, int y, int delta) override {
+        if (!AsRectControl(control_)->enabled || !FindEventHandler(control_, events.mouseWheel)) return false;
+        wheelTurn_ += delta;
+        int notches = wheelTurn_ / WHEEL_DELTA;
+        if (notches == 0) return true;
+        wheelTurn_ -= notches * WHEEL_DELTA;
+        EventGuard hold(control_);
+        return AskEvent(control_, events.mouseWheel, x - bounds_.left, y - bounds_.top, notches);
     }
 
     // The Graphics that compiled code asks for outside a paint, made once; it
@@ -124,6 +137,7 @@ private:
     }
 
     HDC surface_ = nullptr;
+    int wheelTurn_ = 0;     // the part of a notch turned so far, in WHEEL_DELTA units
 };
 
 CanvasPane* PaneOf(ObjectInstance* canvas) { return static_cast<CanvasPane*>(AsControl(canvas)->pane); }
@@ -208,6 +222,7 @@ void RegisterCanvasClass() {
     events.mouseDown = DeclareEvent(canvasClass, "MouseDown");
     events.mouseDrag = DeclareEvent(canvasClass, "MouseDrag");
     events.mouseUp = DeclareEvent(canvasClass, "MouseUp");
+    events.mouseWheel = DeclareEvent(canvasClass, "MouseWheel");
     AddBuiltinHandler(canvasClass, "CreatePane", &CreateCanvasPane);
     AddClassProperties(canvasClass, {
         {"Graphics", PropertyType::Object, &canvasGraphicsGetter, nullptr, 0, FindBuiltinClass("Graphics")},

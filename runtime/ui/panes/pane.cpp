@@ -119,6 +119,7 @@ void Pane::MouseMove(int x, int y) {
 void Pane::MouseExit() {
     if (IsRectControl(control_)) SendControlEvent(control_, ControlEvent::MouseExit);
 }
+bool Pane::MouseWheel(int, int, int) { return false; }
 void Pane::Paint(HDC) {}
 void Pane::FocusChanged(bool) {}
 bool Pane::KeyDown(UINT, WPARAM) { return false; }

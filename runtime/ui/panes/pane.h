@@ -14,8 +14,11 @@
 //   it becomes the capture target (the system's capture is set on its
 //   window) and gets MouseDrag and MouseUp.
 // - A key pressed while an "OB_Pane" window has the focus calls KeyDown;
-//   the characters of a key it does not take go on to the window.
+//   the characters of a key it does not take go on to the window, and so
+//   do the keys that type none (Home, the arrows and the like).
 // - The pointer crossing panes gives MouseEnter, MouseMove, MouseExit.
+// - A turn of the mouse wheel over the window is offered like a press, to
+//   the enabled, visible drawn panes under the pointer (MouseWheel).
 // - An "OB_Pane" window's WM_PAINT calls Paint.
 // - Focus changes of a pane's native window call FocusChanged.
 // Coordinates handed to a pane are client coordinates of its window.
@@ -52,6 +55,9 @@ public:
     virtual void MouseEnter();
     virtual void MouseMove(int x, int y);
     virtual void MouseExit();
+    // A turn of the wheel in units of WHEEL_DELTA (120 a notch, positive
+    // away from the user); true when the pane took it. None does by default.
+    virtual bool MouseWheel(int x, int y, int delta);
     virtual void Paint(HDC dc);                     // drawn panes
     virtual void FocusChanged(bool gained);
     // WM_KEYDOWN or WM_SYSKEYDOWN while a drawn pane has the focus; true

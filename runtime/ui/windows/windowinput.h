@@ -9,6 +9,10 @@ class Pane;
 // windowmouse.cpp
 void HandleMouseDown(RuntimeWindow* window, int x, int y, bool rightButton);
 void HandleMouseUp(RuntimeWindow* window, int x, int y);
+// WM_MOUSEWHEEL, which comes to the window with the focus or one of its
+// panes: the turn (WHEEL_DELTA a notch) goes to the drawn panes under the
+// pointer, as a press would. False when none took it.
+bool HandleMouseWheel(RuntimeWindow* window, POINT screen, int delta);
 // Makes the pane (null: the window itself) the mouse-capture target: it gets
 // the moves as drags and the next release.
 void StartCapture(RuntimeWindow* window, Pane* pane);
@@ -20,6 +24,15 @@ void HandleMouseLeave(HWND hwnd);
 Pane* VisiblePaneAt(RuntimeWindow* window, int x, int y);
 // The click refusal of the modal stack: true when the click must be eaten.
 bool RefusesActivation(HWND hwnd);
+
+// windowkeys.cpp
+// A key reaches the window's KeyDown as a one-character string; true when
+// KeyDown handled it.
+bool SendKeyToWindow(RuntimeWindow* window, char key);
+// The control character that stands for a key that types none (Home: 1,
+// End: 4, Page Up: 11, Page Down: 12, Left: 28, Right: 29, Up: 30, Down:
+// 31, Delete: 127); 0 for every other key.
+char NavigationKeyCharacter(WPARAM virtualKey);
 
 // windowcursor.cpp
 // WM_SETCURSOR in the window's content, the pointer over the native window

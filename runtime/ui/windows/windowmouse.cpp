@@ -14,17 +14,22 @@ bool TakesClicks(Pane* pane, int x, int y) {
     return pane->IsDrawn() && pane->enabled && pane->visible && pane->Contains(x, y);
 }
 
-// The window's drawn panes under the point, front-most (newest) first.
-Pane* PaneTakingPress(RuntimeWindow* window, int x, int y, bool rightButton) {
+// Offers input at the point to the window's drawn panes under it,
+// front-most (newest) first; the first whose offer(pane) is true takes it.
+template <typename Offer>
+Pane* PaneTaking(RuntimeWindow* window, int x, int y, Offer offer) {
     Pane* panes[kMaxPanes];
     int count = 0;
     for (Pane* pane = window->firstPane; pane && count < kMaxPanes; pane = pane->nextInWindow)
         panes[count++] = pane;
     while (count-- > 0)
-        if (IsLiveRuntimeWindow(window) && TakesClicks(panes[count], x, y) &&
-            panes[count]->MouseDown(x, y, rightButton))
+        if (IsLiveRuntimeWindow(window) && TakesClicks(panes[count], x, y) && offer(panes[count]))
             return panes[count];
     return nullptr;
+}
+
+Pane* PaneTakingPress(RuntimeWindow* window, int x, int y, bool rightButton) {
+    return PaneTaking(window, x, y, [&](Pane* pane) { return pane->MouseDown(x, y, rightButton); });
 }
 
 RuntimeWindow* RuntimeWindowAt(HWND under) {
@@ -106,6 +111,13 @@ void HandleMouseDown(RuntimeWindow* window, int x, int y, bool rightButton) {
             StartCapture(window, nullptr);
     }
     gUI.rightClick = wasRight;
+}
+
+bool HandleMouseWheel(RuntimeWindow* window, POINT screen, int delta) {
+    POINT point = screen;
+    ScreenToClient(window->hwnd, &point);
+    return PaneTaking(window, point.x, point.y,
+                      [&](Pane* pane) { return pane->MouseWheel(point.x, point.y, delta); }) != nullptr;
 }
 
 void HandleMouseUp(RuntimeWindow* receiver, int x, int y) {

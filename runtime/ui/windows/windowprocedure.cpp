@@ -10,7 +10,6 @@
 #include "ui/panes/pane.h"
 #include "ui/loop/uistate.h"
 #include "ui/loop/applicationevents.h"
-#include "core/strings/string.h"
 #include <windowsx.h>
 
 namespace {
@@ -95,12 +94,16 @@ bool Handle(RuntimeWindow* window, HWND hwnd, UINT message, WPARAM wParam, LPARA
         if (!RefusesActivation(hwnd)) return false;
         *result = MA_NOACTIVATEANDEAT;
         return true;
-    case WM_CHAR: {
-        char key[2] = {static_cast<char>(wParam), 0};
-        StringRef text(NewString(key, 1));
-        ObjectRef object(LockedObject(window->object));
-        return SendWindowEvent(object.get(), WindowEvent::KeyDown, reinterpret_cast<uint32_t>(text.get()));
+    case WM_CHAR: return SendKeyToWindow(window, static_cast<char>(wParam));
+    case WM_KEYDOWN: {
+        // Keys that type no character: what the keyboard pre-processing and
+        // the focus control left of them.
+        char key = NavigationKeyCharacter(wParam);
+        return key && SendKeyToWindow(window, key);
     }
+    case WM_MOUSEWHEEL:
+        return HandleMouseWheel(window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)},
+                                GET_WHEEL_DELTA_WPARAM(wParam));
     case WM_INITMENU: RunEnableMenuItemsCycle(); return true;
     case WM_SETCURSOR:
         if (LOWORD(lParam) != HTCLIENT) return false;
@@ -168,6 +171,9 @@ LRESULT CALLBACK DrawnPaneProcedure(HWND hwnd, UINT message, WPARAM wParam, LPAR
     case WM_MOUSELEAVE: HandleMouseLeave(hwnd); return 0;
     case WM_KEYDOWN: case WM_SYSKEYDOWN:
         if (pane->KeyDown(message, wParam)) return 0;
+        // A key the pane left is the window's, as its characters are.
+        if (message == WM_KEYDOWN && NavigationKeyCharacter(wParam))
+            return SendMessageA(GetParent(hwnd), message, wParam, lParam);
         return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_CHAR:
         // A key the pane left is the window's: its KeyDown gets the character.
