@@ -4,7 +4,8 @@
 // Windows menu (or Control+A) once the main window exists; choosing it
 // again brings the open one to the front. Dragging on the map draws a new
 // rectangle and writes its corners into the fields; dragging with the right
-// button or with Shift moves the map; + and - zoom.
+// button or with Shift, or the arrow keys, move the map; the wheel and + and
+// - zoom; Home fits it all again.
 #include "map_counts.h"
 #include "map_painting.h"
 #include "map_points.h"
@@ -22,7 +23,9 @@ Object* viewerWindow = nullptr;
 // A press moves the pointer at least this far before it draws a rectangle;
 // less is a click, which changes nothing.
 constexpr int kLeastDrag = 3;   // pixels
-constexpr double kZoomStep = 1.5;
+constexpr double kZoomStep = 1.5;        // a key press
+constexpr double kWheelStep = 1.25;      // a notch of the wheel
+constexpr int kArrowStep = 8;            // an arrow key moves the map by this part of it
 
 enum class Drag { kNone, kRectangle, kPan };
 
@@ -160,10 +163,20 @@ void Repaint() {
     if (viewerWindow) formRefresh(viewerWindow);
 }
 
-void Zoom(double factor) {
-    int x = state.pointerKnown ? state.pointerX : state.width / 2;
-    int y = state.pointerKnown ? state.pointerY : state.height / 2;
+void ZoomAt(int x, int y, double factor) {
     state.view.ZoomAt(x, y, factor);
+    state.fitted = false;
+    Repaint();
+}
+
+// around the pointer, or the middle of the map while the pointer is elsewhere
+void Zoom(double factor) {
+    if (state.pointerKnown) ZoomAt(state.pointerX, state.pointerY, factor);
+    else ZoomAt(state.width / 2, state.height / 2, factor);
+}
+
+void Pan(int dx, int dy) {
+    state.view.PanBy(dx, dy);
     state.fitted = false;
     Repaint();
 }
@@ -220,14 +233,12 @@ bool ViewerCanvasMouseDown(Object*, int x, int y) {
 }
 
 void ViewerCanvasMouseDrag(Object* canvas, int x, int y) {
-    if (state.drag == Drag::kPan) {
-        state.view.PanBy(x - state.toX, y - state.toY);
-        state.fitted = false;
-    }
+    int dx = x - state.toX, dy = y - state.toY;
     state.toX = x;
     state.toY = y;
     ViewerCanvasMouseMove(canvas, x, y);
-    Repaint();
+    if (state.drag == Drag::kPan) Pan(dx, dy);
+    else Repaint();
 }
 
 void ViewerCanvasMouseUp(Object* canvas, int x, int y) {
@@ -242,13 +253,28 @@ void ViewerCanvasMouseUp(Object* canvas, int x, int y) {
     Repaint();
 }
 
-// + and - zoom around the pointer; the Home key (character 1) fits the
-// whole map again.
+// Turning the wheel away from the user zooms in around the pointer.
+bool ViewerCanvasMouseWheel(Object*, int x, int y, int notches) {
+    double factor = 1;
+    for (int i = 0; i < notches; i++) factor *= kWheelStep;
+    for (int i = 0; i > notches; i--) factor /= kWheelStep;
+    ZoomAt(x, y, factor);
+    return true;
+}
+
+// + and - zoom around the pointer, the arrow keys (characters 28 to 31)
+// move the map the way they point, and Home (character 1) fits the whole
+// map again.
 bool ViewerKeyDown(Object*, StringObject* key) {
+    int across = state.width / kArrowStep, down = state.height / kArrowStep;
     switch (key && key->length ? key->block[1] : 0) {
     case '+': case '=': Zoom(kZoomStep); return true;
     case '-': case '_': Zoom(1 / kZoomStep); return true;
     case 1: FitAll(); return true;
+    case 28: Pan(across, 0); return true;    // left: the map moves right, showing what lies west
+    case 29: Pan(-across, 0); return true;
+    case 30: Pan(0, down); return true;      // up: what lies north
+    case 31: Pan(0, -down); return true;
     default: return false;
     }
 }

@@ -161,12 +161,13 @@ _ClassList:
 
         CLASS mapClass, 0, 0, 5
         METHODS 0
-        EVENTS 5
+        EVENTS 6
         EVENT s_Paint, _ViewerCanvasPaint
         EVENT s_MouseMove, _ViewerCanvasMouseMove
         EVENT s_MouseDown, _ViewerCanvasMouseDown
         EVENT s_MouseDrag, _ViewerCanvasMouseDrag
         EVENT s_MouseUp, _ViewerCanvasMouseUp
+        EVENT s_MouseWheel, _ViewerCanvasMouseWheel
         MENU_HANDLERS 0
         CLASS_END
 
@@ -234,5 +235,6 @@ _splashInstance:        .long 0
         STRING s_MouseMove, "MouseMove"
         STRING s_MouseDrag, "MouseDrag"
         STRING s_MouseUp, "MouseUp"
+        STRING s_MouseWheel, "MouseWheel"
         STRING s_KeyDown, "KeyDown"
         STRING s_TextChange, "TextChange"

@@ -364,8 +364,9 @@ Frame Moved(Frame f, int dx, int dy) {
 // The map seen through the rectangle of the typed corners: a larger window
 // fits it larger, and the first size as at first; "+" zooms around the
 // pointer; right-button and Shift drags move the map by the pointer's way;
-// "-" undoes the zoom around the same point; a rectangle drawn from off the
-// globe is clamped to it.
+// "-" undoes the zoom around the same point, as a notch of the wheel back
+// undoes one away; the right arrow moves the map an eighth of its width and
+// Home fits it again; a rectangle drawn from off the globe is clamped to it.
 TEST(SessionViewer, TheMapRefitsZoomsAndPans) {
     TemporaryFolder out;
     Case c = Load("sample", out.path());
@@ -394,6 +395,15 @@ TEST(SessionViewer, TheMapRefitsZoomsAndPans) {
     EXPECT_TRUE(SameFrame(FrameOf(maps.rightDragged, kRectangleColor), Moved(zoomed, 24, 12)));
     EXPECT_TRUE(SameFrame(FrameOf(maps.shiftDragged, kRectangleColor), zoomed));
     EXPECT_TRUE(SameFrame(FrameOf(maps.zoomedOut, kRectangleColor), fitted));
+
+    Frame wheeled = FrameOf(maps.wheeledIn, kRectangleColor);
+    EXPECT_NEAR(wheeled.right - wheeled.left, (fitted.right - fitted.left) * 1.25, 2) << "a notch zooms in";
+    EXPECT_NEAR((wheeled.left + wheeled.right) / 2.0, maps.pointer.x, 1.5);
+    EXPECT_TRUE(SameFrame(FrameOf(maps.wheeledBack, kRectangleColor), fitted));
+    EXPECT_TRUE(SameFrame(FrameOf(maps.arrowed, kRectangleColor), Moved(fitted, -viewer.map.width / 8, 0)))
+        << "the right arrow shows what lies east";
+    // Home fits it again after the arrow has moved it
+    EXPECT_TRUE(SameFrame(FrameOf(maps.home, kRectangleColor), fitted));
 
     // a rectangle drawn from off the globe: its corners are clamped, and
     // at a degree a pixel they are whole degrees

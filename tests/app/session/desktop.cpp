@@ -119,6 +119,16 @@ void PointAt(HWND window, int x, int y) {
     Sleep(100);
 }
 
+void TurnWheel(HWND window, int x, int y, int notches) {
+    PointAt(window, x, y);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    SendInput(1, &input, sizeof input);
+    Sleep(100);
+}
+
 void DragFrom(HWND window, int fromX, int fromY, int toX, int toY, DragWith with) {
     constexpr int kSteps = 8;
     POINT from{fromX, fromY}, to{toX, toY};

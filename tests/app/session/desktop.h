@@ -37,6 +37,9 @@ void Click(HWND window);
 void ClickAt(HWND window, int x, int y);
 // Moves the mouse to (x, y) of the window's client area.
 void PointAt(HWND window, int x, int y);
+// Turns the mouse wheel by notches (positive away from the user) with the
+// pointer at (x, y) of the window's client area.
+void TurnWheel(HWND window, int x, int y, int notches);
 // Presses the button at (fromX, fromY) of the window's client area, moves
 // the mouse in steps to (toX, toY) and lets go there, as a person drags.
 // The right button, or the left with Shift held, when asked.

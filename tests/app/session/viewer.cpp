@@ -119,6 +119,14 @@ void Navigate(HWND viewer, HWND main, const ViewerPlan& plan, NavigatedMaps& map
     desktop::PointAt(map, maps.pointer.x, maps.pointer.y);
     desktop::Type("-");
     maps.zoomedOut = Map(viewer, plan, "7-zoomed-out.bmp");
+    desktop::TurnWheel(map, maps.pointer.x, maps.pointer.y, 1);
+    maps.wheeledIn = Map(viewer, plan, "7-wheeled-in.bmp");
+    desktop::TurnWheel(map, maps.pointer.x, maps.pointer.y, -1);
+    maps.wheeledBack = Map(viewer, plan, "7-wheeled-back.bmp");
+    desktop::PressKeys({VK_RIGHT});
+    maps.arrowed = Map(viewer, plan, "7-arrowed.bmp");
+    desktop::PressKeys({VK_HOME});
+    maps.home = Map(viewer, plan, "7-home.bmp");
     for (int i = 0; i < 12; i++) desktop::Type("-");
     desktop::DragFrom(map, 1, 1, maps.pointer.x, maps.pointer.y);
     Map(viewer, plan, "7-off-the-globe.bmp");

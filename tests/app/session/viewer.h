@@ -35,6 +35,10 @@ struct NavigatedMaps {
     WindowPixels rightDragged;  // the right button dragged by (24, 12)
     WindowPixels shiftDragged;  // the left button with Shift held by (-24, -12)
     WindowPixels zoomedOut;     // "-" typed with the pointer where it was
+    WindowPixels wheeledIn;     // the wheel turned a notch away from the user there
+    WindowPixels wheeledBack;   // and a notch back
+    WindowPixels arrowed;       // the right arrow key pressed
+    WindowPixels home;          // the Home key pressed
     // "-" typed twelve times more, so that the whole globe is a small part
     // of the map, then a rectangle dragged from the map's top-left corner,
     // off the globe, to the pointer: the four corner fields' texts
