@@ -59,7 +59,7 @@ private:
 
 // A point's pixel; false when it lies off the map. The test comes before
 // the conversion, so that far points (zoomed in) cost no more.
-bool PixelOf(const MapView& view, float lat, float lon, int width, int height, int& x, int& y) {
+bool PixelOf(const MapView& view, double lat, double lon, int width, int height, int& x, int& y) {
     double px = view.X(lon), py = view.Y(lat);
     if (!(px >= 0 && px < width && py >= 0 && py < height)) return false;
     x = static_cast<int>(px);
@@ -77,22 +77,36 @@ template <class Mark> void ForEachMarkedPoint(const MapView& view, const PointLi
         if (PixelOf(view, points.lat[i], points.lon[i], width, height, x, y) && taken.Take(x, y)) mark(i, x, y);
 }
 
-// Marks shrink where a list is dense, so that its marks cover at most two
-// thirds of the map: a world of airports stays dots instead of one block of
-// colour.
-int DenseSize(int size, int marks, int width, int height) {
-    double room = IntToFP(width) * height * 2 / 3;
-    while (size > 1 && IntToFP(marks) * size * size > room) size--;
+// The pixels a list's marks fall on, and the box around them.
+struct Spread {
+    int marks = 0;
+    int left = 0x7fffffff, top = 0x7fffffff, right = -1, bottom = -1;
+    void Add(int x, int y) {
+        marks++;
+        if (x < left) left = x;
+        if (x > right) right = x;
+        if (y < top) top = y;
+        if (y > bottom) bottom = y;
+    }
+    double Area() const { return marks ? IntToFP(right - left + 1) * (bottom - top + 1) : 0; }
+};
+
+// Marks shrink where a list is dense, so that they cover at most two thirds
+// of the part of the map they lie on: a world of airports stays dots
+// instead of one block of colour.
+int DenseSize(int size, const Spread& spread) {
+    double room = spread.Area() * 2 / 3;
+    while (size > 1 && IntToFP(spread.marks) * size * size > room) size--;
     return size;
 }
 
 void PaintPoints(MapPixels& pixels, const MapView& view, const PointList& points) {
     int width = pixels.Width(), height = pixels.Height();
-    int marks = 0;
-    ForEachMarkedPoint(view, points, width, height, [&marks](int, int, int) { marks++; });
+    Spread spread;
+    ForEachMarkedPoint(view, points, width, height, [&spread](int, int x, int y) { spread.Add(x, y); });
     constexpr int kKinds = sizeof kMarks / sizeof kMarks[0];
     int sizes[kKinds];
-    for (int kind = 0; kind < kKinds; kind++) sizes[kind] = DenseSize(kMarks[kind].size, marks, width, height);
+    for (int kind = 0; kind < kKinds; kind++) sizes[kind] = DenseSize(kMarks[kind].size, spread);
     ForEachMarkedPoint(view, points, width, height, [&](int i, int x, int y) {
         int size = sizes[points.kind[i]];
         pixels.FillSquare(x - size / 2, y - size / 2, size, kMarks[points.kind[i]].color);
