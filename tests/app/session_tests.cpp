@@ -299,6 +299,24 @@ int RecordsIn(const std::string& subset, bool airports) {
     return records;
 }
 
+// Whether the status line's counts of what lies inside the rectangle are
+// the records of the subsets written into folder.
+::testing::AssertionResult CountsAreTheSubsets(const std::string& status, const std::string& folder) {
+    int counts[3] = {-1, -1, -1};
+    size_t inside = status.find("Inside: ");
+    if (inside == std::string::npos ||
+        sscanf(status.c_str() + inside, "Inside: %d of %*d airports, %d of %*d navaids, %d of %*d fixes", &counts[0],
+               &counts[1], &counts[2]) != 3)
+        return ::testing::AssertionFailure() << "no counts in \"" << status << "\"";
+    int written[3] = {RecordsIn(folder + "\\new_apt.dat", true), RecordsIn(folder + "\\new_nav.dat", false),
+                      RecordsIn(folder + "\\new_fix.dat", false)};
+    for (int i = 0; i < 3; i++)
+        if (counts[i] != written[i])
+            return ::testing::AssertionFailure() << "\"" << status << "\" against " << written[0] << " airports, "
+                                                 << written[1] << " navaids, " << written[2] << " fixes written";
+    return ::testing::AssertionSuccess();
+}
+
 // A rectangle around Amsterdam dragged out on the map of the sample, in
 // the fixed-column formats and the current ones: the four fields take its
 // corners, rounded for the map's scale; the save cuts what the expected
@@ -333,16 +351,27 @@ TEST(SessionViewer, ARectangleDrawnOnTheMapIsWhatTheSaveCuts) {
         }
         ExpectSubsets(c, out.path());
 
-        int airports = -1, navaids = -1, fixes = -1;
-        size_t inside = seen.drawnStatus.find("Inside: ");
-        ASSERT_NE(inside, std::string::npos) << seen.drawnStatus;
-        EXPECT_EQ(sscanf(seen.drawnStatus.c_str() + inside, "Inside: %d of %*d airports, %d of %*d navaids, %d of %*d fixes",
-                         &airports, &navaids, &fixes), 3) << seen.drawnStatus;
-        EXPECT_EQ(airports, RecordsIn(out / "new_apt.dat", true));
-        EXPECT_EQ(navaids, RecordsIn(out / "new_nav.dat", false));
-        EXPECT_EQ(fixes, RecordsIn(out / "new_fix.dat", false));
-        EXPECT_GT(fixes, 0);
+        EXPECT_TRUE(CountsAreTheSubsets(seen.drawnStatus, out.path()));
+        EXPECT_GT(RecordsIn(out / "new_fix.dat", false), 0);
         EXPECT_TRUE(result.ended);
+    }
+}
+
+// The status line of a viewer opened on cases whose navaid and fix rows
+// name airports: an ILS inside with its airport outside, a glide slope
+// outside with its airport inside, a shared identifier, an airport without
+// a place, and the fixed-column apt.dat's airports named by current rows.
+// It counts what the save then writes.
+TEST(SessionViewer, CountsWhatTheSaveWrites) {
+    for (const char* name : {"current_edges", "mixed_current_navfix"}) {
+        SCOPED_TRACE(name);
+        TemporaryFolder out;
+        Case c = Load(name, out.path());
+        c.plan.viewer.open = true;
+        SessionResult result = RunSession(c.plan);
+        ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
+        ExpectSubsets(c, out.path());
+        EXPECT_TRUE(CountsAreTheSubsets(result.viewer.status, out.path()));
     }
 }
 
