@@ -6,11 +6,11 @@
 // rectangle and writes its corners into the fields; dragging with the right
 // button or with Shift, or the arrow keys, move the map; the wheel and + and
 // - zoom; Home fits it all again.
-#include "map_counts.h"
+#include "corner_fields.h"
 #include "map_painting.h"
 #include "map_points.h"
-#include "number_text.h"
 #include "pointer_keys.h"
+#include "viewer_status.h"
 #include "window_descriptions.h"
 
 namespace tessel21 {
@@ -37,49 +37,9 @@ struct ViewerState {
     bool fitted = true;
     Drag drag = Drag::kNone;
     int fromX = 0, fromY = 0, toX = 0, toY = 0;
-    bool pointerKnown = false;
-    int pointerX = 0, pointerY = 0;
+    Pointer pointer;
 };
 ViewerState state;
-
-// The extent of the airports, or of whatever else was read when no airport
-// has a position.
-Bounds PointsBounds() {
-    const MapPoints& points = Points();
-    const PointList* lists[] = {&points.airports, &points.navaids, &points.fixes};
-    for (const PointList* list : lists) {
-        if (list->count == 0) continue;
-        Bounds b{list->lat[0], list->lon[0], list->lat[0], list->lon[0]};
-        for (int i = 1; i < list->count; i++) {
-            if (list->lat[i] < b.south) b.south = list->lat[i];
-            if (list->lat[i] > b.north) b.north = list->lat[i];
-            if (list->lon[i] < b.west) b.west = list->lon[i];
-            if (list->lon[i] > b.east) b.east = list->lon[i];
-        }
-        return b;
-    }
-    return Bounds{-90, -180, 90, 180};
-}
-
-StringObject* const* CornerNames() {
-    static StringObject* const names[] = {TS("maxlat"), TS("minlat"), TS("maxlon"), TS("minlon")};
-    return names;
-}
-
-// The rectangle the main window's fields state; false while a field is
-// empty.
-bool TypedRectangle(Rectangle& area) {
-    Object* main = glob()->mainWindow;
-    if (!main) return false;
-    double values[4];
-    for (int i = 0; i < 4; i++) {
-        Str text(editTextGetter(Control(main, CornerNames()[i]), 0));
-        if (StringDBCSLen(text) == 0) return false;
-        values[i] = StringVal(text);
-    }
-    area = {values[0], values[1], values[2], values[3]};
-    return true;
-}
 
 double Clamped(double value, double limit) { return value < -limit ? -limit : value > limit ? limit : value; }
 double Larger(double a, double b) { return a > b ? a : b; }
@@ -91,72 +51,6 @@ Rectangle DraggedRectangle() {
     double lat1 = Clamped(v.Lat(state.fromY), 90), lat2 = Clamped(v.Lat(state.toY), 90);
     double lon1 = Clamped(v.Lon(state.fromX), 180), lon2 = Clamped(v.Lon(state.toX), 180);
     return {Larger(lat1, lat2), Smaller(lat1, lat2), Larger(lon1, lon2), Smaller(lon1, lon2)};
-}
-
-// The drawn rectangle into the four fields, with the decimals the map's
-// scale gives; their TextChange repaints the map.
-void WriteCorners(const Rectangle& area) {
-    // a mask shows the sign of a negative number only where it has a "-"
-    static StringObject* const masks[] = {TS("-0"), TS("-0.0"), TS("-0.00"), TS("-0.000"),
-                                          TS("-0.0000"), TS("-0.00000"), TS("-0.000000")};
-    StringObject* mask = masks[CornerDecimals(state.view.PixelsPerDegree())];
-    Str separator(DecimalSeparatorText());
-    double values[] = {area.maxlat, area.minlat, area.maxlon, area.minlon};
-    for (int i = 0; i < 4; i++) {
-        Str text(FormatWithPoint(values[i], mask, separator));
-        editTextSetter(Control(glob()->mainWindow, CornerNames()[i]), 0, text);
-    }
-}
-
-Str Coordinate(double degrees, StringObject* positive, StringObject* negative) {
-    Str number(FormatWithPoint(degrees < 0 ? -degrees : degrees, TS("0.000"), Str(DecimalSeparatorText())));
-    return Join(number, TS("\xB0 "), degrees < 0 ? negative : positive);
-}
-
-Str PointerText() {
-    if (!state.pointerKnown) return Str();
-    Str lat = Coordinate(state.view.Lat(state.pointerY), TS("N"), TS("S"));
-    return Join(Join(lat, TS(" "), Coordinate(state.view.Lon(state.pointerX), TS("E"), TS("W"))), TS("     "));
-}
-
-// "12 of 345 airports"
-Str OneCount(int inside, int all, StringObject* what) {
-    return Join(Join(Number(inside), TS(" of "), Number(all)), TS(" "), what);
-}
-
-Str CountsText(const Rectangle* area) {
-    const MapPoints& points = Points();
-    if (!area) {
-        Str text = Join(TS("Airports: "), Number(points.airports.count), TS("   Navaids: "));
-        text = Join(text, Number(points.navaids.count), TS("   Fixes: "));
-        return Join(text, Number(points.fixes.count));
-    }
-    InsideCounts inside = CountInside(*area);
-    Str text = Join(TS("Inside: "), OneCount(inside.airports, points.airports.count, TS("airports")), TS(", "));
-    text = Join(text, OneCount(inside.navaids, points.navaids.count, TS("navaids")), TS(", "));
-    return Join(text, OneCount(inside.fixes, points.fixes.count, TS("fixes")));
-}
-
-// The pointer's place and the counts of the fields' rectangle. The counts
-// are taken again only when the rectangle changed.
-void ShowStatus(Object* window) {
-    static Rectangle counted;
-    static bool countedAny = false, countedNone = false;
-    static StringObject* countsText = nullptr;
-    Rectangle area;
-    bool typed = TypedRectangle(area);
-    bool same = typed ? countedAny && counted.maxlat == area.maxlat && counted.minlat == area.minlat &&
-                            counted.maxlon == area.maxlon && counted.minlon == area.minlon
-                      : countedNone;
-    if (!same || !countsText) {
-        Str text = CountsText(typed ? &area : nullptr);
-        RuntimeUnlockString(countsText);
-        countsText = text.Release();
-        counted = area;
-        countedAny = typed;
-        countedNone = !typed;
-    }
-    staticCaptionSetter(Control(window, TS("status")), kStaticTextField, Join(PointerText(), countsText));
 }
 
 void Repaint() {
@@ -171,7 +65,7 @@ void ZoomAt(int x, int y, double factor) {
 
 // around the pointer, or the middle of the map while the pointer is elsewhere
 void Zoom(double factor) {
-    if (state.pointerKnown) ZoomAt(state.pointerX, state.pointerY, factor);
+    if (state.pointer.known) ZoomAt(state.pointer.x, state.pointer.y, factor);
     else ZoomAt(state.width / 2, state.height / 2, factor);
 }
 
@@ -201,7 +95,7 @@ bool AppWindowsAirportViewer(Object*) {
     PrepareMapPoints();
     state = ViewerState();
     Obj window(RuntimeCreateWindow(airportViewerDescription, &viewerWindow, 0));
-    ShowStatus(window);
+    ShowViewerStatus(window, state.view, state.pointer);
     return true;
 }
 
@@ -215,14 +109,20 @@ void ViewerCanvasPaint(Object* canvas, Object* g) {
     Rectangle area;
     bool shown = state.drag == Drag::kRectangle ? (area = DraggedRectangle(), true) : TypedRectangle(area);
     PaintMap(g, state.view, shown ? &area : nullptr);
-    ShowStatus(WindowOf(canvas));
+    ShowViewerStatus(WindowOf(canvas), state.view, state.pointer);
 }
 
 void ViewerCanvasMouseMove(Object* canvas, int x, int y) {
-    state.pointerKnown = true;
-    state.pointerX = x;
-    state.pointerY = y;
-    ShowStatus(WindowOf(canvas));
+    state.pointer.known = true;
+    state.pointer.x = x;
+    state.pointer.y = y;
+    ShowViewerStatus(WindowOf(canvas), state.view, state.pointer);
+}
+
+// The status line forgets the pointer, and keys zoom around the middle.
+void ViewerCanvasMouseExit(Object* canvas) {
+    state.pointer.known = false;
+    ShowViewerStatus(WindowOf(canvas), state.view, state.pointer);
 }
 
 bool ViewerCanvasMouseDown(Object*, int x, int y) {
@@ -248,7 +148,7 @@ void ViewerCanvasMouseUp(Object* canvas, int x, int y) {
     state.toY = y;
     bool drawn = (x - state.fromX >= kLeastDrag || state.fromX - x >= kLeastDrag) &&
                  (y - state.fromY >= kLeastDrag || state.fromY - y >= kLeastDrag);
-    if (drag == Drag::kRectangle && drawn) WriteCorners(DraggedRectangle());
+    if (drag == Drag::kRectangle && drawn) WriteCorners(DraggedRectangle(), CornerDecimals(state.view.PixelsPerDegree()));
     ViewerCanvasMouseMove(canvas, x, y);
     Repaint();
 }

@@ -161,13 +161,14 @@ _ClassList:
 
         CLASS mapClass, 0, 0, 5
         METHODS 0
-        EVENTS 6
+        EVENTS 7
         EVENT s_Paint, _ViewerCanvasPaint
         EVENT s_MouseMove, _ViewerCanvasMouseMove
         EVENT s_MouseDown, _ViewerCanvasMouseDown
         EVENT s_MouseDrag, _ViewerCanvasMouseDrag
         EVENT s_MouseUp, _ViewerCanvasMouseUp
         EVENT s_MouseWheel, _ViewerCanvasMouseWheel
+        EVENT s_MouseExit, _ViewerCanvasMouseExit
         MENU_HANDLERS 0
         CLASS_END
 
@@ -236,5 +237,6 @@ _splashInstance:        .long 0
         STRING s_MouseDrag, "MouseDrag"
         STRING s_MouseUp, "MouseUp"
         STRING s_MouseWheel, "MouseWheel"
+        STRING s_MouseExit, "MouseExit"
         STRING s_KeyDown, "KeyDown"
         STRING s_TextChange, "TextChange"

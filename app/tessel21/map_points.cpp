@@ -75,6 +75,24 @@ int NamedAirport(const Fields& fields, int field) {
     return points.identifiers.FirstOf(fields, field);
 }
 
+// The extent of the airports, or of whatever else was read when no airport
+// has a position.
+Bounds PointsBounds() {
+    const PointList* lists[] = {&points.airports, &points.navaids, &points.fixes};
+    for (const PointList* list : lists) {
+        if (list->count == 0) continue;
+        Bounds b{list->lat[0], list->lon[0], list->lat[0], list->lon[0]};
+        for (int i = 1; i < list->count; i++) {
+            if (list->lat[i] < b.south) b.south = list->lat[i];
+            if (list->lat[i] > b.north) b.north = list->lat[i];
+            if (list->lon[i] < b.west) b.west = list->lon[i];
+            if (list->lon[i] > b.east) b.east = list->lon[i];
+        }
+        return b;
+    }
+    return Bounds{-90, -180, 90, 180};
+}
+
 PointKind NavaidKind(int code) {
     switch (code) {
     case kVOR: return kVORPoint;

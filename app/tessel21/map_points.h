@@ -7,6 +7,7 @@
 // writers test, so that a count matches what a save writes.
 #pragma once
 #include "airport_index.h"
+#include "map_view.h"
 #include "records.h"
 
 namespace tessel21 {
@@ -46,6 +47,10 @@ PointKind NavaidKind(int code);
 // The first airport of the identifier in field of a row (-1: the row names
 // none); 0 when no airport has it.
 int NamedAirport(const Fields& fields, int field);
+
+// The extent of the airports, or of whatever else was read when no airport
+// has a position; the whole globe when nothing was.
+Bounds PointsBounds();
 
 // Takes what glob's arrays hold into the lists, the first time only.
 void PrepareMapPoints();
