@@ -9,7 +9,7 @@
 #include "ui/windows/windowproperties.h"
 #include "ui/loop/uistate.h"
 #include "core/objects/applicationclass.h"
-#include "core/startup/projectitems.h"
+#include "core/image/projectobjects.h"
 #include <gtest/gtest.h>
 
 extern "C" void controlMouseCursorSetter(ObjectInstance* control, uint32_t, ObjectInstance* cursor);

@@ -11,7 +11,7 @@
 #include "commandline.h"
 #include "core/exceptions/compiledcalls.h"
 #include "core/image/image.h"
-#include "projectitems.h"
+#include "core/image/projectobjects.h"
 #include "core/image/settings.h"
 #include "core/strings/string.h"
 #include "core/exceptions/win32exception.h"

@@ -7,7 +7,7 @@
 #include "ui/controls/controlbase.h"
 #include "ui/panes/pane.h"
 #include "core/objects/applicationclass.h"
-#include "core/startup/projectitems.h"
+#include "core/image/projectobjects.h"
 
 namespace {
 

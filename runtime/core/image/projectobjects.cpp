@@ -12,14 +12,14 @@
 //   10 byte count, name bytes pointer, two values   a Database object
 //
 // The node list of kind 4 carries nothing the runtime uses and is not read.
-#include "projectitems.h"
+#include "projectobjects.h"
 #include "core/objects/objects.h"
 #include "core/services/failedassertion.h"
-#include "core/image/settings.h"
+#include "settings.h"
 #include "core/strings/string.h"
 #include "core/services/utility.h"
-#include "core/image/memorystream.h"
-#include "core/image/image.h"
+#include "memorystream.h"
+#include "image.h"
 #include "ui/menus/menubar.h"
 
 namespace {
