@@ -20,7 +20,6 @@
 #include "core/services/utility.h"
 #include "memorystream.h"
 #include "image.h"
-#include "ui/menus/menubar.h"
 
 namespace {
 
@@ -44,6 +43,8 @@ ClassRecord* valueClasses[3];    // kinds 3, 7 and 8
 ClassRecord* dataClass;          // kind 6
 ClassRecord* mouseCursorClass;
 ClassRecord* databaseClass;
+
+MenuBarReader menuBarReader;
 
 ObjectInstance** projectObjects;
 int32_t projectObjectCount;      // slots, slot 0 unused
@@ -87,9 +88,9 @@ void ReadSettings(const uint32_t* item) {
 }
 
 void ReadMenuBar(const uint32_t* item) {
-    if (MenuBarExists()) return;
+    if (!menuBarReader) return;
     MemoryStream stream(item + 2, item[1]);
-    BuildMenuBar(stream);
+    menuBarReader(stream);
 }
 
 // The object that an item makes, or null for the kinds that make none.
@@ -137,6 +138,8 @@ void RegisterProjectItemClasses() {
     valueClasses[2] = NewProjectClass("ProjectValue8");
     dataClass = NewProjectClass("ProjectData6");
 }
+
+void SetMenuBarReader(MenuBarReader reader) { menuBarReader = reader; }
 
 void ProcessProjectItems(const uint32_t* const* items, int32_t count) {
     ReleaseProjectObjects();

@@ -4,16 +4,23 @@
 #include "ui/controls/controlclasses.h"
 #include "ui/drops/dragitem.h"
 #include "ui/drawing/graphics.h"
+#include "ui/menus/menubar.h"
 #include "ui/menus/menuitems.h"
 #include "ui/windows/windowevents.h"
 #include "ui/windows/windowprocedure.h"
 #include "ui/shell/msgbox.h"
 #include "core/services/usermessage.h"
 #include "core/image/image.h"
+#include "core/image/projectobjects.h"
 
 namespace {
 
 constexpr int kProgramIcon = 102;
+
+// The image's menu bar, unless one was built already.
+void ReadProjectMenuBar(ByteStream& description) {
+    if (!MenuBarExists()) BuildMenuBar(description);
+}
 
 void RegisterClass(const char* name, WNDPROC procedure, HICON icon, HCURSOR cursor, HBRUSH background) {
     WNDCLASSA cls{};
@@ -51,6 +58,7 @@ void RegisterUserInterfaceClasses() {
     RegisterControlClasses();
     RegisterDragItemClass();
     SetUserMessageBox(RuntimeMsgBox);
+    SetMenuBarReader(ReadProjectMenuBar);
 }
 
 void SetDefaultControlFonts() {}
