@@ -439,8 +439,8 @@ TEST(SessionViewer, TheMapRefitsZoomsAndPans) {
     EXPECT_EQ(maps.clampedFields[0], "90");
     EXPECT_EQ(maps.clampedFields[3], "-180");
     EXPECT_EQ(maps.clampedFields[2].find('.'), std::string::npos) << maps.clampedFields[2];
-    EXPECT_NEAR(std::stod("0" + maps.clampedFields[2]), 52.35, 1.5) << "the pointer's latitude";
-    EXPECT_NEAR(std::stod("0" + maps.clampedFields[1]), 4.75, 1.5) << "the pointer's longitude";
+    EXPECT_NEAR(atof(maps.clampedFields[2].c_str()), 52.35, 1.5) << "the pointer's latitude";
+    EXPECT_NEAR(atof(maps.clampedFields[1].c_str()), 4.75, 1.5) << "the pointer's longitude";
     EXPECT_TRUE(result.ended);
 }
 
