@@ -106,8 +106,11 @@ void ViewerCanvasPaint(Object* canvas, Object* g) {
         state.width = width;
         state.height = height;
     }
+    // the rectangle being drawn, else the fields'
     Rectangle area;
-    bool shown = state.drag == Drag::kRectangle ? (area = DraggedRectangle(), true) : TypedRectangle(area);
+    bool shown = true;
+    if (state.drag == Drag::kRectangle) area = DraggedRectangle();
+    else shown = TypedRectangle(area);
     PaintMap(g, state.view, shown ? &area : nullptr);
     ShowViewerStatus(WindowOf(canvas), state.view, state.pointer);
 }
@@ -148,7 +151,8 @@ void ViewerCanvasMouseUp(Object* canvas, int x, int y) {
     state.toY = y;
     bool drawn = (x - state.fromX >= kLeastDrag || state.fromX - x >= kLeastDrag) &&
                  (y - state.fromY >= kLeastDrag || state.fromY - y >= kLeastDrag);
-    if (drag == Drag::kRectangle && drawn) WriteCorners(DraggedRectangle(), CornerDecimals(state.view.PixelsPerDegree()));
+    if (drag == Drag::kRectangle && drawn)
+        WriteCorners(DraggedRectangle(), CornerDecimals(state.view.PixelsPerDegree()));
     ViewerCanvasMouseMove(canvas, x, y);
     Repaint();
 }
