@@ -116,7 +116,7 @@ void PaintPoints(MapPixels& pixels, const MapView& view, const PointList& points
 // A coordinate as a label: whole degrees, or with the decimals a fine step
 // needs, and the hemisphere's letter.
 Str Label(double degrees, double step, StringObject* positive, StringObject* negative) {
-    StringObject* mask = step >= 1 ? TS("0") : step >= 0.1 ? TS("0.0#") : TS("0.0##");
+    StringObject* mask = step >= 1 ? TS("0") : step >= 0.1 ? TS("0.0#") : step >= 0.01 ? TS("0.0##") : TS("0.0###");
     Str number(StringFormat(degrees < 0 ? -degrees : degrees, mask));
     if (Round(degrees * 1000) == 0) return number;
     return Join(number, TS("\xB0"), degrees < 0 ? negative : positive);
@@ -169,7 +169,10 @@ void PaintGraticuleLabels(Object* g, const MapView& view, int width, int height)
             if (labelled(lon)) RuntimeGraphicsDrawString(g, Label(lon, step, TS("E"), TS("W")), x + 3, 14);
         },
         [&](double lat, int y) {
-            if (labelled(lat)) RuntimeGraphicsDrawString(g, Label(lat, step, TS("N"), TS("S")), 3, y - 3);
+            // the top row is the meridians' labels
+            constexpr int kBelowTopLabels = 28;
+            if (labelled(lat) && y >= kBelowTopLabels)
+                RuntimeGraphicsDrawString(g, Label(lat, step, TS("N"), TS("S")), 3, y - 3);
         });
 }
 

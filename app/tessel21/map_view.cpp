@@ -47,7 +47,7 @@ int CornerDecimals(double pixelsPerDegree) {
 }
 
 double GraticuleStep(double pixelsPerDegree) {
-    static const double kSteps[] = {10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05, 0.01};
+    static const double kSteps[] = {10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05, 0.02, 0.01, 0.005, 0.002, 0.001};
     constexpr double kWidestGap = 120;   // pixels between lines before finer ones are drawn
     double step = kSteps[0];
     for (double finer : kSteps)
