@@ -251,7 +251,7 @@ TEST(SessionViewer, ShowsTheAirportsAndTheRectangleOfTheFields) {
     SessionResult result = RunSession(c.plan);
     ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
     const ViewerSeen& viewer = result.viewer;
-    EXPECT_TRUE(viewer.openedByMenu);
+    EXPECT_TRUE(viewer.opened);
     EXPECT_TRUE(viewer.mainClicked && viewer.mainInFront) << viewer.mainClicked << viewer.mainInFront;
     EXPECT_TRUE(viewer.frontByKey) << "Control+A brings the open viewer to the front";
     EXPECT_EQ(viewer.windows, 1);
@@ -361,15 +361,18 @@ TEST(SessionViewer, ARectangleDrawnOnTheMapIsWhatTheSaveCuts) {
 // name airports: an ILS inside with its airport outside, a glide slope
 // outside with its airport inside, a shared identifier, an airport without
 // a place, and the fixed-column apt.dat's airports named by current rows.
-// It counts what the save then writes.
+// It counts what the save then writes. (The viewer is opened with
+// Control+A here, through the menu elsewhere.)
 TEST(SessionViewer, CountsWhatTheSaveWrites) {
     for (const char* name : {"current_edges", "mixed_current_navfix"}) {
         SCOPED_TRACE(name);
         TemporaryFolder out;
         Case c = Load(name, out.path());
         c.plan.viewer.open = true;
+        c.plan.viewer.openWithKey = true;
         SessionResult result = RunSession(c.plan);
         ASSERT_TRUE(result.reachedMainWindow) << "stopped at " << result.stage;
+        EXPECT_TRUE(result.viewer.opened) << "Control+A opens the viewer";
         ExpectSubsets(c, out.path());
         EXPECT_TRUE(CountsAreTheSubsets(result.viewer.status, out.path()));
     }

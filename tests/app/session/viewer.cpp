@@ -137,9 +137,10 @@ void Navigate(HWND viewer, HWND main, const ViewerPlan& plan, NavigatedMaps& map
 
 ViewerSeen VisitViewer(DWORD processId, HWND main, const ViewerPlan& plan) {
     ViewerSeen seen;
-    ChooseMenuItem(2, 0);   // Windows, Airport Viewer
+    if (plan.openWithKey) desktop::PressKeys({VK_CONTROL, 'A'});
+    else ChooseMenuItem(2, 0);   // Windows, Airport Viewer
     HWND viewer = desktop::WaitForWindow(processId, kTitle, 10000);
-    seen.openedByMenu = viewer != nullptr;
+    seen.opened = viewer != nullptr;
     if (!viewer) return seen;
     seen.map = Map(viewer, plan, "6-viewer.bmp");
     if (HWND status = desktop::ChildAt(viewer, 6, 362)) seen.status = WindowTextOf(status);

@@ -12,6 +12,7 @@ struct Corners {
 
 struct ViewerPlan {
     bool open = false;           // visit the viewer once the corners are typed
+    bool openWithKey = false;    // opened with Control+A instead of the Windows menu
     std::string retypedMaxlat;   // then type this into maxlat instead of its text
     std::string pictureFolder;   // when set: 6-viewer.bmp, 6-viewer-retyped.bmp, 6-viewer-drawn.bmp
     // When draw is set, the map's scale is read from the red rectangle of
@@ -46,7 +47,8 @@ struct NavigatedMaps {
 };
 
 struct ViewerSeen {
-    bool openedByMenu = false;   // Alt+W, Return opened a window "Airport Viewer"
+    bool opened = false;         // the menu (Alt, Right, Right, Down, Return) or Control+A
+                                 // opened a window "Airport Viewer"
     bool mainClicked = false;    // a click on an uncovered part of the main window
     bool mainInFront = false;    // brought that to the front
     bool frontByKey = false;     // Control+A at the main window brought it back in front
