@@ -40,24 +40,24 @@ Str CountsText(const Rectangle* area) {
 } // namespace
 
 void ShowViewerStatus(Object* window, const MapView& view, const Pointer& pointer) {
-    static Rectangle counted;
-    static bool countedAny = false, countedNone = false;
+    // the counts' text and the rectangle it was counted for (typed: a
+    // rectangle, else all); none before the first call
     static StringObject* countsText = nullptr;
+    static bool countedTyped = false;
+    static Rectangle counted;
     Rectangle area;
     bool typed = TypedRectangle(area);
-    bool same = typed ? countedAny && counted.maxlat == area.maxlat && counted.minlat == area.minlat &&
-                            counted.maxlon == area.maxlon && counted.minlon == area.minlon
-                      : countedNone;
-    if (!same || !countsText) {
+    bool same = countsText && typed == countedTyped &&
+                (!typed || (counted.maxlat == area.maxlat && counted.minlat == area.minlat &&
+                            counted.maxlon == area.maxlon && counted.minlon == area.minlon));
+    if (!same) {
         Str text = CountsText(typed ? &area : nullptr);
         RuntimeUnlockString(countsText);
         countsText = text.Release();
+        countedTyped = typed;
         counted = area;
-        countedAny = typed;
-        countedNone = !typed;
     }
     staticCaptionSetter(Control(window, TS("status")), kStaticTextField, Join(PointerText(view, pointer), countsText));
 }
-
 
 } // namespace tessel21

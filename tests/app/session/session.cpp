@@ -152,8 +152,9 @@ void Drive(const SessionPlan& plan, DWORD processId, HANDLE process, DialogAnswe
     Sleep(500);
     result.reachedMainWindow = true;
     Picture(plan, main, "3-main");
-    result.fieldsTakingClicks = TypeInto(main, 118, 69, plan.maxlat) + TypeInto(main, 161, 69, plan.maxlon) +
-                                TypeInto(main, 20, 237, plan.minlat) + TypeInto(main, 60, 237, plan.minlon);
+    const std::string* corners[] = {&plan.maxlat, &plan.maxlon, &plan.minlat, &plan.minlon};
+    for (int i = 0; i < 4; i++)
+        result.fieldsTakingClicks += TypeInto(main, kCornerFields[i].x, kCornerFields[i].y, *corners[i]);
     if (plan.xpready) desktop::Click(desktop::ChildWithText(main, "Make it XP ready"));
     Picture(plan, main, "3-main-corners");
     if (plan.atMainWindow) plan.atMainWindow(processId, main);

@@ -59,9 +59,6 @@ WindowPixels Map(HWND viewer, const ViewerPlan& plan, const char* picture) {
     return CaptureWindow(desktop::ChildAt(viewer, 0, 0));
 }
 
-// The main window's corner fields, where the session typed them.
-const POINT kCornerFields[4] = {{118, 69}, {161, 69}, {20, 237}, {60, 237}};
-
 // An edit control's text: asked of the control itself, since for another
 // process's window GetWindowText gives only what the system keeps.
 std::string FieldText(HWND field) {
@@ -134,6 +131,8 @@ void Navigate(HWND viewer, HWND main, const ViewerPlan& plan, NavigatedMaps& map
 }
 
 } // namespace
+
+const POINT kCornerFields[4] = {{118, 69}, {161, 69}, {20, 237}, {60, 237}};
 
 ViewerSeen VisitViewer(DWORD processId, HWND main, const ViewerPlan& plan) {
     ViewerSeen seen;

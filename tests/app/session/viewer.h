@@ -6,6 +6,10 @@
 #include "screenshot.h"
 #include <string>
 
+// Where the main window's corner fields lie (their top-left corners in its
+// client area): maxlat, maxlon, minlat, minlon.
+extern const POINT kCornerFields[4];
+
 struct Corners {
     double maxlat = 0, maxlon = 0, minlat = 0, minlon = 0;
 };
